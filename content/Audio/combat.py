@@ -54,7 +54,7 @@ def gun_shot():
     return (crack(0.14, 6500, 600) * 1.4 + thump(340, 0.1)).drive(1.5)
 
 
-@effect(1010, trim_db=-10, loop=True)
+@effect(1010, trim_db=-8, loop=True)
 def footsteps():
     steps = (thump(170 + 20 * (i % 2), 0.07) + crack(0.07, 2200, 500, seed=i) * 0.8 for i in range(4))
     return scatter((0.06 + 0.28 * i, step) for i, step in enumerate(steps)).looped(frames(4 * 0.28))

@@ -27,8 +27,8 @@ _HARMONICS = {
 }
 
 _CEILING = 0.7  # Leaves room for a few sounds at once.
-_EFFECT_DB = -19  # Of an effect's loudest tenth of a second.
-_MUSIC_DB = -24
+_EFFECT_DB = -17  # Of an effect's loudest tenth of a second.
+_MUSIC_DB = -25
 
 
 def frames(seconds):
