@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/scene_object.h"
+
+/// What a player could read and tap right now, for scripted play and tests.
+/// In a path "(Clone)" is left out, and "Row[2]" is the third active sibling that is called "Row".
+namespace engine::Inspection {
+
+struct Sight {
+    std::vector<std::string> texts;      ///< Without markup, back to front.
+    std::vector<std::string> buttons;    ///< The paths of the controls that a tap would reach.
+    std::vector<std::string> overflows;  ///< "path: text" for each visible text that does not fit its box.
+};
+
+Sight Look();
+
+/// Where on the screen a pointer reaches the node whose path ends in `path`; the front-most if there are several.
+/// Throws an error that says why if there is none, or if it is hidden, covered or switched off.
+Vec2 PointOf(std::string_view path);
+bool CanTap(std::string_view path);
+
+std::string PathOf(const SceneObject& object);
+
+}  // namespace engine::Inspection
