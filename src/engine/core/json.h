@@ -15,18 +15,26 @@ public:
     enum class Kind { Null, Bool, Integer, Number, Text, Array, Object };
     struct Member;
 
-    Json() = default;
-    Json(std::nullptr_t) {}
-    Json(bool flag) : kind(Kind::Bool), integer(flag) {}
+    Json();
+    Json(std::nullptr_t);
+    Json(bool flag);
+    Json(std::int64_t value);
     template <std::integral T>
-    Json(T value) : kind(Kind::Integer), integer(static_cast<std::int64_t>(value)) {}
+    Json(T value) : Json(static_cast<std::int64_t>(value)) {}
     /// Written in the shortest form that reads back as the same float.
     Json(float value);
-    Json(double value) : kind(Kind::Number), number(value) {}
-    Json(const char* value) : kind(Kind::Text), text(value) {}
-    Json(std::string value) : kind(Kind::Text), text(std::move(value)) {}
+    Json(double value);
+    Json(const char* value);
+    Json(std::string value);
 
-    static Json Array(std::vector<Json> items = {});
+    // Out of line, since `Member` is still incomplete here.
+    Json(const Json&);
+    Json(Json&&) noexcept;
+    Json& operator=(Json other) noexcept;
+    ~Json();
+
+    static Json Array();
+    static Json Array(std::vector<Json> items);
     static Json Object();
     static Json Object(std::vector<Member> members);
     /// A number that is written exactly as `digits`.
@@ -60,7 +68,7 @@ public:
     const std::vector<Json>& Items() const;
     std::vector<Json>& Items();
     const Json& At(int index) const;
-    void Append(Json item) { Items().push_back(std::move(item)); }
+    void Append(Json item);
 
     const std::vector<Member>& Members() const;
     std::vector<Member>& Members();

@@ -14,6 +14,8 @@ namespace engine {
 template <class Base>
 class Registry {
 public:
+    using Maker = std::unique_ptr<Base> (*)();
+
     template <class T>
     static bool Add(std::string name) {
         const Maker make = []() -> std::unique_ptr<Base> { return std::make_unique<T>(); };
@@ -24,14 +26,15 @@ public:
     static bool Has(std::string_view name) { return Makers().contains(name); }
 
     /// Null for an unknown name.
-    static std::unique_ptr<Base> Create(std::string_view name) {
+    static Maker MakerOf(std::string_view name) {
         const auto found = Makers().find(name);
-        return found == Makers().end() ? nullptr : found->second();
+        return found == Makers().end() ? nullptr : found->second;
     }
 
-private:
-    using Maker = std::unique_ptr<Base> (*)();
+    /// Null for an unknown name.
+    static std::unique_ptr<Base> Create(std::string_view name) { return Has(name) ? MakerOf(name)() : nullptr; }
 
+private:
     static std::map<std::string, Maker, std::less<>>& Makers() {
         static std::map<std::string, Maker, std::less<>> makers;
         return makers;
