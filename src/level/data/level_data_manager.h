@@ -1,0 +1,22 @@
+#pragma once
+
+#include "foundation/singletons/base_singlton.h"
+#include "level/data/level_info.h"
+
+namespace game {
+
+/// The configuration of the level that was loaded last.
+class LevelConfigData {  // UNBUILT
+public:
+    Shared<LevelInfo> levelInfo;
+};
+
+/// Holds the loaded level and the state of the run.
+class LevelDataManager : public BaseSinglton<LevelDataManager> {  // UNBUILT
+public:
+    void Init() override { Object()->KeepAcrossScenes(); }
+
+    Shared<LevelConfigData> levelConfig;
+};
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "foundation/singletons/singleton.h"
+#include "foundation/types/level_types.h"
+
+namespace game {
+
+/// The talent levels and the state of the dungeon that is being played.
+class GlobalData : public Singleton<GlobalData> {  // UNBUILT
+public:
+    FubenType fubenType = FubenType::Jinbi;
+};
+
+}  // namespace game
