@@ -23,12 +23,12 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void FollowObject();
-    void Carve();
+    void SetHoleOpen(bool open);
 
     float radius = 2.5f;  ///< Of the hole itself: no clearance is added.
     bool carving = true;
 
-    bool carved = false;
+    bool holeOpen = false;
     Vec3 restingPlace;
     float restingTime = 0;
 };

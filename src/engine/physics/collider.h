@@ -14,6 +14,7 @@ namespace engine {
 class RigidBody;
 namespace physics {
 struct Proxy;
+class Contacts;
 class PhysicsWorld;
 }  // namespace physics
 
@@ -60,6 +61,7 @@ protected:
     void OnDisable() override;
     void OnMoved() override;
     void OnParentChanged() override { OnFieldsChanged(); }
+    void OnLayerChanged() override { OnFieldsChanged(); }
 
     /// Null while it is switched off.
     physics::Proxy* WorldProxy() const { return proxy.get(); }
@@ -67,6 +69,7 @@ protected:
     Vec3 center;
 
 private:
+    friend class physics::Contacts;
     friend class physics::PhysicsWorld;
 
     /// The shape around its centre, for an object of that scale in the world.
