@@ -60,7 +60,6 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnMoved() override;
-    void OnParentChanged() override { OnFieldsChanged(); }
     void OnLayerChanged() override { OnFieldsChanged(); }
 
     /// Null while it is switched off.

@@ -56,6 +56,15 @@ private:
     std::vector<Proxy*> found;
 };
 
+std::uint64_t LineageOf(const SceneObject& object) {
+    constexpr std::uint64_t kMultiplier = 1'099'511'628'211;
+    std::uint64_t digest = 0;
+    for (Ref<SceneObject> above = object.Parent(); above; above = above->Parent()) {
+        digest = digest * kMultiplier + above.Id().serial;
+    }
+    return digest;
+}
+
 bool IsSameScale(Vec3 a, Vec3 b) { return SqrLength(a - b) < 1e-10f; }
 
 }  // namespace
@@ -120,6 +129,8 @@ void PhysicsWorld::Refresh(Proxy& proxy) {
     // One such number would spoil the whole broad phase. It stays where it was last seen.
     if (!IsFinite(center + scale + rotation * kUp)) return;
 
+    const std::uint64_t lineage = LineageOf(object);
+    if (std::exchange(proxy.lineage, lineage) != lineage) proxy.changed = true;
     const btTransform placement = ToBullet(center, rotation);
     const bool reshaped = proxy.changed || !IsSameScale(scale, proxy.scale);
     if (!reshaped && placement == proxy.object.getWorldTransform()) return;

@@ -29,6 +29,7 @@ struct Proxy {
     Vec3 scale;
     Bounds bounds;
 
+    std::uint64_t lineage = 0;  ///< Changes when its object, or one above, gets a new parent.
     Ref<RigidBody> body;
     ObjectId carrier;  ///< The object of its body, else of the controller above it, else its own.
     float skin = 0;
