@@ -127,8 +127,8 @@ void CrowdBare(benchmark::State& state) {
             btTransform& placement = walkers[i].getWorldTransform();
             const btVector3 stride = ToBullet(NextStride(headings[i]));
             SweepPastSelf sweep(walkers[i]);
-            world.convexSweepTest(&capsule, placement, btTransform(placement.getBasis(), placement.getOrigin() + stride),
-                                  sweep);
+            world.convexSweepTest(&capsule, placement,
+                                  btTransform(placement.getBasis(), placement.getOrigin() + stride), sweep);
             placement.getOrigin() += stride * sweep.m_closestHitFraction;
             world.updateSingleAabb(&walkers[i]);
         }

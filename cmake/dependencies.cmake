@@ -4,7 +4,7 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(libraries REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image SDL2_mixer glesv2 egl freetype2 bullet fmt yaml-cpp physfs libcurl libcrypto imgui)
+    sdl2 SDL2_image SDL2_mixer glesv2 egl freetype2 bullet-float64 fmt yaml-cpp physfs libcurl libcrypto imgui)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib openssl)
 
 # Their feature-test macros would contradict those of the precompiled headers.

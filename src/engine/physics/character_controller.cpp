@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kMaxSlides = 4;
 constexpr double kLeastMotion = 1e-5;
-constexpr double kLongestStepOut = 1;    ///< Of scenery, in one move.
+constexpr double kLongestStepOut = 1;   ///< Of scenery, in one move.
 constexpr double kLongestNudge = 0.15;  ///< Out of another controller, in one move.
 
 btVector3 Level(const btVector3& v) { return {v.x(), 0, v.z()}; }

@@ -21,7 +21,8 @@ std::optional<float> FloorHeight(Vec3 point, float reach) {
     std::optional<float> highest;
     for (const Proxy* proxy : PhysicsWorld::Get().Within({below, above})) {
         if (!proxy->IsScenery()) continue;
-        if (const auto hit = CastLine(above, below, *proxy)) highest = std::max(highest.value_or(below.y), hit->point.y);
+        if (const auto hit = CastLine(above, below, *proxy))
+            highest = std::max(highest.value_or(below.y), hit->point.y);
     }
     return highest;
 }

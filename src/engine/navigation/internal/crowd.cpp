@@ -105,7 +105,8 @@ void Crowd::Unseat(Member& member) {
 bool Crowd::IsOnCourse(const Member& member) {
     if (member.slot == kNoSlot || member.agent->Object()->Position() != member.lastPlace) return false;
     const dtCrowdAgent& seat = *crowd.getAgent(member.slot);
-    mesh.Prepare({member.lastPlace - seat.params.collisionQueryRange, member.lastPlace + seat.params.collisionQueryRange});
+    mesh.Prepare(
+        {member.lastPlace - seat.params.collisionQueryRange, member.lastPlace + seat.params.collisionQueryRange});
     return seat.targetState == DT_CROWDAGENT_TARGET_VALID &&
            std::all_of(seat.corridor.getPath(), seat.corridor.getPath() + seat.corridor.getPathCount(),
                        [this](dtPolyRef polygon) { return mesh.Detour().isValidPolyRef(polygon); });
@@ -118,7 +119,8 @@ void Crowd::Measure(const Member& member) {
                                                     ToVec3(corridor.getTarget()),
                                                     true});
     float length = 0;
-    for (std::size_t i = 1; i < corners.size(); ++i) length += Length(WithY(corners[i].point - corners[i - 1].point, 0));
+    for (std::size_t i = 1; i < corners.size(); ++i)
+        length += Length(WithY(corners[i].point - corners[i - 1].point, 0));
     member.agent->wayLeft = corners.empty() ? std::nullopt : std::optional(std::max(length, kLeastWayLeft));
 }
 
@@ -128,7 +130,8 @@ void Crowd::Steer(const Member& member, float seconds) {
     params.maxSpeed = std::min(params.maxSpeed, wayLeft / (kBrakingSteps * seconds));
     // Dodging shies away from walls too, and would keep it from a goal that lies beside one.
     const bool inCompany = crowd.getAgent(member.slot)->nneis > 0;
-    if (inCompany && wayLeft > 4 * params.radius && params.maxSpeed > 0) params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    if (inCompany && wayLeft > 4 * params.radius && params.maxSpeed > 0)
+        params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     crowd.updateAgentParameters(member.slot, &params);
 }
 

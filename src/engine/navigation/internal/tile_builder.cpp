@@ -80,10 +80,11 @@ public:
         dtTileCacheAlloc memory;
         dtTileCacheContourSet* contours = dtAllocTileCacheContourSet(&memory);
         dtTileCachePolyMesh* polygons = dtAllocTileCachePolyMesh(&memory);
-        const bool added = dtStatusSucceed(dtBuildTileCacheRegions(&memory, layer, kClimbCells)) &&
-                           dtStatusSucceed(dtBuildTileCacheContours(&memory, layer, kClimbCells, kEdgeError, *contours)) &&
-                           dtStatusSucceed(dtBuildTileCachePolyMesh(&memory, *contours, *polygons)) &&
-                           (polygons->npolys == 0 || AddPolygons(mesh, *polygons, key, index));
+        const bool added =
+            dtStatusSucceed(dtBuildTileCacheRegions(&memory, layer, kClimbCells)) &&
+            dtStatusSucceed(dtBuildTileCacheContours(&memory, layer, kClimbCells, kEdgeError, *contours)) &&
+            dtStatusSucceed(dtBuildTileCachePolyMesh(&memory, *contours, *polygons)) &&
+            (polygons->npolys == 0 || AddPolygons(mesh, *polygons, key, index));
         dtFreeTileCachePolyMesh(&memory, polygons);
         dtFreeTileCacheContourSet(&memory, contours);
         return added;

@@ -63,7 +63,8 @@ void DynamicBody::WriteToScene() {
 }
 
 bool DynamicBody::BumpsInto(const Proxy& other) const {
-    return !other.trigger && std::ranges::any_of(parts, [&](const Part& part) { return !part.proxy->Disregards(other); });
+    return !other.trigger &&
+           std::ranges::any_of(parts, [&](const Part& part) { return !part.proxy->Disregards(other); });
 }
 
 bool DynamicBody::BumpsInto(const DynamicBody& other) const {

@@ -18,9 +18,7 @@ struct Proxy {
     bool IsDynamic() const { return body && !body->isKinematic; }
     bool IsScenery() const { return !mobile && !trigger && !restless; }
     /// Whether the two belong together or are told to pass through each other.
-    bool Disregards(const Proxy& other) const {
-        return carrier == other.carrier || collider.Ignores(other.collider);
-    }
+    bool Disregards(const Proxy& other) const { return carrier == other.carrier || collider.Ignores(other.collider); }
 
     Collider& collider;
     const std::uint64_t serial;
