@@ -168,6 +168,42 @@ TEST_F(Paths, AnAgentStopsResumesAndCopesWithAChangingWorld) {
     EXPECT_TRUE(IsNear(agent->Object()->Position(), {37.75f, 0, 0}, 1.5f));
 }
 
+TEST_F(Paths, AgentsAndControllersCrossAClutteredSquareBetweenAnyTwoPoints) {
+    Box({0, -1.3f, 0}, {200, 2, 200});
+    Box({0, -1, 50}, {200, 2, 60});
+    // On a grid, so that many walks run along the edges of tiles and through their corners.
+    const auto gridPoint = [] { return Vec3(Random::Range(-10, 11), 0, Random::Range(-10, 11)) * 8.f; };
+    for (int i = 0; i < 30; ++i) {
+        Box(gridPoint(), {Random::Range(1.f, 20.f), 20, Random::Range(1.f, 9.f)})
+            ->Object()
+            ->SetEulerAngles({0, i % 2 * i * 31, 0});
+    }
+    const auto agent = Place<NavMeshAgent>({});
+    agent->speed = 20;
+    const auto person = Person({});
+    int walks = 0;
+    for (int i = 0; i < 300; ++i) {
+        const NavPath path = CalculatePath(gridPoint(), gridPoint());
+        if (!path.complete) continue;
+        ++walks;
+        agent->Object()->SetPosition(path.corners.front());
+        agent->SetDestination(path.corners.back());
+        const float expected = agent->RemainingDistance() / agent->speed;
+        EXPECT_LT(WaitForArrival(agent), expected + 1) << i;
+        EXPECT_TRUE(IsNear(agent->Object()->Position(), path.corners.back(), 1.1f)) << i;
+
+        const Ref<SceneObject> walker = person->Object();
+        walker->SetPosition(path.corners.front());
+        for (const Vec3& corner : path.corners) {
+            for (int step = 0; step < 800 && Distance(walker->Position(), corner) > 2.5f; ++step) {
+                person->Move((Normalized(corner - walker->Position()) - kUp) * 0.4f);
+            }
+        }
+        EXPECT_TRUE(IsNear(walker->Position(), path.corners.back(), 2.5f)) << i;
+    }
+    EXPECT_GT(walks, 200);
+}
+
 TEST_F(Paths, AgentsPassEachOther) {
     Ground();
     const auto one = Place<NavMeshAgent>(west), other = Place<NavMeshAgent>(east);

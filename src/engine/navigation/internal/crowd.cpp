@@ -25,6 +25,12 @@ std::optional<Spot> NearestToDestination(NavMesh& mesh, Vec3 destination) {
     return std::nullopt;
 }
 
+/// Having walked exactly through a vertex, a corridor may stay wound round it and call the agent back for ever.
+bool HasOverrunCorner(const dtCrowdAgent& seat) {
+    const Vec3 toCorner = WithY(ToVec3(seat.cornerVerts) - ToVec3(seat.npos), 0);
+    return seat.ncorners > 1 && Length(toCorner) < seat.params.radius && Dot(toCorner, ToVec3(seat.vel)) < 0;
+}
+
 dtCrowdAgentParams ParamsOf(const NavMeshAgent& agent) {
     dtCrowdAgentParams params{};
     params.radius = Clamp(agent.radius, kCellSize / 2, kLargestAgent);
@@ -107,7 +113,7 @@ bool Crowd::IsOnCourse(const Member& member) {
     const dtCrowdAgent& seat = *crowd.getAgent(member.slot);
     mesh.Prepare(
         {member.lastPlace - seat.params.collisionQueryRange, member.lastPlace + seat.params.collisionQueryRange});
-    return seat.targetState == DT_CROWDAGENT_TARGET_VALID &&
+    return seat.targetState == DT_CROWDAGENT_TARGET_VALID && !HasOverrunCorner(seat) &&
            std::all_of(seat.corridor.getPath(), seat.corridor.getPath() + seat.corridor.getPathCount(),
                        [this](dtPolyRef polygon) { return mesh.Detour().isValidPolyRef(polygon); });
 }

@@ -15,7 +15,7 @@ constexpr std::size_t kTilesKept = 1500;
 constexpr int kSearchNodes = 4096;
 constexpr int kMaxFloorsPerTile = 64;
 /// How far round the two ends a route is looked for, until one is complete.
-constexpr std::array kDetourMargins{kTileSize / 2, kTileSize * 2, kTileSize * 5};
+constexpr std::array kDetourMargins{kTileSize * 0.5f, kTileSize * 1.5f, kTileSize * 3};
 
 Bounds Around(Vec3 a, Vec3 b, float margin) { return {glm::min(a, b) - margin, glm::max(a, b) + margin}; }
 

@@ -24,7 +24,7 @@ public:
     void ReadFromScene(const std::vector<Proxy*>& movers);
     void WriteToScene();
 
-    // Only between those two.
+    // Only during the simulation: at other times its parts may be gone.
     bool BumpsInto(const Proxy& other) const;
     bool BumpsInto(const DynamicBody& other) const;
 
