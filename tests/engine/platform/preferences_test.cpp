@@ -1,0 +1,133 @@
+#include "engine/platform/preferences.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/core/files.h"
+#include "engine/platform/startup.h"
+#include "support/engine_fixture.h"
+
+namespace engine::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
+class PreferencesTest : public EngineFixture {
+protected:
+    void Restart() {
+        const EngineOptions options = engine->Options();
+        engine.emplace(options);
+    }
+    std::string FileText() const { return ReadFile(Preferences::FilePath()).value_or(""); }
+};
+
+TEST_F(PreferencesTest, OnlyWhatWasFlushedSurvivesARestart) {
+    Preferences::SetInt("rate", 30);
+    Preferences::SetString("save", "{\"金币\":\"1\"}\n");
+    Preferences::SetString("digits", "12");
+    Preferences::SetInt("dropped", 1);
+    Preferences::DeleteKey("dropped");
+    ASSERT_TRUE(Preferences::Flush());
+    Preferences::SetInt("rate", 45);
+
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("rate", 60), 30);
+    EXPECT_EQ(Preferences::GetString("save"), "{\"金币\":\"1\"}\n");
+    EXPECT_EQ(Preferences::GetInt("digits", -1), -1);
+    EXPECT_EQ(Preferences::GetString("rate", "none"), "none");
+    EXPECT_FALSE(Preferences::HasKey("dropped"));
+
+    Preferences::DeleteAll();
+    Preferences::Flush();
+    Restart();
+    EXPECT_FALSE(Preferences::HasKey("rate"));
+}
+
+TEST_F(PreferencesTest, TheOutermostScopeMakesUpTheFlushes) {
+    {
+        const Preferences::FlushScope outer;
+        {
+            const Preferences::FlushScope inner;
+            Preferences::SetInt("goods", 1);
+            Preferences::Flush();
+        }
+        EXPECT_EQ(FileText(), "");
+        EXPECT_FALSE(Preferences::IsFlushed());
+        Preferences::SetInt("order", 2);
+    }
+    EXPECT_EQ(FileText(), R"({"goods":1,"order":2})");
+    EXPECT_TRUE(Preferences::IsFlushed());
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsNamedAndNeverWritten) {
+    for (const char* damaged : {"", R"({"save":"cut sh)", "[1]", R"({"rate":1.5})", R"({"rate":99999999999})"}) {
+        Restart();
+        ReplaceFile(Preferences::FilePath(), damaged);
+        EXPECT_THAT(Preferences::Load, ThrowsMessage<Error>(HasSubstr(Preferences::FilePath())));
+        EXPECT_THROW(Preferences::SetInt("rate", 1), Error);
+        EXPECT_THROW(Preferences::DeleteAll(), Error);
+        Preferences::Flush();
+        EXPECT_EQ(FileText(), damaged);
+    }
+}
+
+TEST_F(PreferencesTest, NothingIsWrittenAfterTheStartUpWasStopped) {
+    StopStartup("bad save");
+    Preferences::SetInt("rate", 1);
+    EXPECT_FALSE(Preferences::Flush());
+    EXPECT_EQ(FileText(), "");
+    EXPECT_THAT(TakeFaults(), ElementsAre("bad save"));
+}
+
+TEST_F(PreferencesTest, AFullDiskIsReportedAndLeavesTheOldFile) {
+    Preferences::SetString("save", "old");
+    Preferences::Flush();
+    Preferences::SetString("save", std::string(200'000, 'n'));
+
+    rlimit unlimited{};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    const rlimit tight{100'000, unlimited.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool flushed = Preferences::Flush();
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+
+    EXPECT_FALSE(flushed);
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("could not be saved")));
+    EXPECT_EQ(FileText(), R"({"save":"old"})");
+    EXPECT_TRUE(Preferences::Flush());
+    EXPECT_GT(FileText().size(), 200'000u);
+}
+
+TEST_F(PreferencesTest, AKillInMidWriteLeavesAWholeFile) {
+    const auto save = [](int round) { return std::string(300'000, static_cast<char>('a' + round % 26)); };
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t writer = fork();
+        for (int round = 1; writer == 0; ++round) {
+            Preferences::SetInt("round", round);
+            Preferences::SetString("save", save(round));
+            if (!Preferences::Flush() || (round == 1 && write(ready[1], "!", 1) != 1)) _exit(1);
+        }
+        close(ready[1]);
+        char signal = 0;
+        ASSERT_EQ(read(ready[0], &signal, 1), 1);
+        close(ready[0]);
+        usleep(700 * attempt);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        Restart();
+        EXPECT_TRUE(Preferences::GetString("save") == save(Preferences::GetInt("round")));
+    }
+}
+
+}  // namespace
+}  // namespace engine::testing

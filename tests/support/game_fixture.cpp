@@ -1,0 +1,50 @@
+#include "support/game_fixture.h"
+
+#include <algorithm>
+
+#include "engine/core/files.h"
+#include "support/drive_script.h"
+
+namespace game::testing {
+
+GameFixture::GameFixture() : options({.dataDir = dataDir.Path(), .now = kStartTime}) {
+    listener = Log::AddListener([this](LogLevel level, const std::string& message) {
+        lines.push_back(message);
+        if (level == LogLevel::Fault) faults.push_back(message);
+    });
+}
+
+GameFixture::~GameFixture() {
+    session.reset();
+    Log::RemoveListener(listener);
+    for (const std::string& fault : faults) ADD_FAILURE() << "Fault: " << fault;
+}
+
+void GameFixture::Start(const std::string& settingsYaml) {
+    if (!settingsYaml.empty()) options.settingsFile = WriteSettings(dataDir.Path(), settingsYaml);
+    session.reset();
+    session = std::make_unique<drive::Session>(options);
+}
+
+Json GameFixture::Do(std::string_view script) {
+    return RunScript(script, [this](std::string_view line) { return Try(line); });
+}
+
+Json GameFixture::Try(std::string_view line) {
+    if (!session) Start();
+    return session->Run(line);
+}
+
+std::vector<std::string> GameFixture::TakeFaults() { return std::exchange(faults, {}); }
+
+bool GameFixture::Logged(std::string_view text) const {
+    return std::any_of(lines.begin(), lines.end(), [text](const std::string& line) { return HasText(line, text); });
+}
+
+std::string WriteSettings(const std::string& folder, const std::string& yaml) {
+    const std::string path = folder + "/settings.yml";
+    ReplaceFile(path, yaml);
+    return path;
+}
+
+}  // namespace game::testing
