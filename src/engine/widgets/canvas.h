@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/renderer.h"
 #include "engine/widgets/rect_transform.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ inline const Vec2 kReferenceSize{720, 1559};
 
 /// The sheet that the widgets below it are drawn on, parents first and children in order. A root canvas covers the
 /// screen, with its origin in the middle. It is flat: a widget's z has no effect on the picture.
-class Canvas : public Widget {
+class Canvas : public Drawable {
 public:
     /// `Overlay` is drawn after every camera, and its world units are pixels. `Camera` stands in front of its camera
     /// and is drawn with it. `Nested` shows only below another canvas.
@@ -24,6 +25,10 @@ public:
 
     void Describe(Fields& fields) override;
 
+    bool DrawsIn(const View& view) const override;
+    void Submit(DrawList& list) override;
+
+    Ref<RectTransform> Rectangle() const { return RectTransform::Of(*Object()); }
     Ref<Camera> GetCamera() const { return camera; }
     void SetCamera(Ref<Camera> value);
     bool IsRoot() const;
@@ -45,16 +50,12 @@ public:
     float planeDistance = 100;
     /// Sorts a nested canvas by its own layer and order, in place of its position in the tree.
     bool overrideSorting = false;
-    std::string sortingLayer = "Default";  ///< One of the content's "Engine/SortingLayers".
-    int sortingOrder = 0;
 
 protected:
     void OnEnable() override;
-    void OnParentChanged() override;
+    void OnDisable() override;
 
 private:
-    void Enlist();
-
     Ref<Camera> camera;
 };
 

@@ -2,29 +2,19 @@
 
 #include <vector>
 
+#include "engine/render/draw_list.h"
 #include "engine/widgets/rect_transform.h"
 
 namespace engine {
 
-class Material;
-class Texture;
-
-struct UIVertex {
-    Vec3 position;
-    Vec3 normal;
-    Vec4 tangent;
-    Color color = kWhite;
-    Vec4 uv0, uv1, uv2, uv3;
-};
-
 /// A graphic's triangles in its object's space, three vertices each.
-struct UIMesh {
+struct UiMesh {
     static constexpr int kQuadVertices = 6;
 
     /// `uv.min` goes to the bottom left corner.
     void AddQuad(const Rect& rect, const Rect& uv, Color color);
 
-    std::vector<UIVertex> vertices;
+    std::vector<UiVertex> vertices;
 };
 
 /// Something that a canvas draws in its object's rectangle. Its mesh is built only when it is needed.
@@ -46,7 +36,7 @@ public:
 
     void SetVerticesDirty() { meshIsStale = true; }
     /// After `OnPopulateMesh` and the object's mesh modifiers.
-    const UIMesh& GetMesh();
+    const UiMesh& GetMesh();
     /// Nothing for plain colour.
     virtual Shared<Texture> MainTexture() const { return nullptr; }
     /// The size that layouts give it.
@@ -59,7 +49,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    virtual void OnPopulateMesh(UIMesh& toFill) = 0;
+    virtual void OnPopulateMesh(UiMesh& toFill) = 0;
     /// Marks the mesh and the layouts that depend on the preferred size.
     void SetContentDirty();
 
@@ -67,7 +57,7 @@ protected:
 
 private:
     Shared<Material> material;
-    UIMesh mesh;
+    UiMesh mesh;
     Rect meshRect;
     bool meshIsStale = true;
 
@@ -80,7 +70,7 @@ private:
 /// Changes the mesh of its object's graphic at every rebuild.
 class MeshModifier : public Component {
 public:
-    virtual void ModifyMesh(UIMesh& mesh) = 0;
+    virtual void ModifyMesh(UiMesh& mesh) = 0;
     void OnFieldsChanged() override { MarkGraphicDirty(); }
 
     Ref<Graphic> GetGraphic() const { return GetComponent<Graphic>(); }

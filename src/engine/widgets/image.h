@@ -28,11 +28,11 @@ public:
     float PreferredSize(Axis axis) override;
 
 protected:
-    void OnPopulateMesh(UIMesh& toFill) override;
+    void OnPopulateMesh(UiMesh& toFill) override;
 
 private:
     Rect PictureRect() const;
-    void AddSlices(UIMesh& toFill, const Rect& rect) const;
+    void AddSlices(UiMesh& toFill, const Rect& rect) const;
 
     Shared<Sprite> sprite;
     Fill fill = Fill::None;
@@ -50,7 +50,7 @@ public:
     void SetTexture(Shared<Texture> value);
 
 protected:
-    void OnPopulateMesh(UIMesh& toFill) override;
+    void OnPopulateMesh(UiMesh& toFill) override;
 
 private:
     Shared<Texture> texture;
@@ -62,7 +62,7 @@ public:
     HitArea() { blocksPointer = true; }
 
 protected:
-    void OnPopulateMesh(UIMesh&) override {}
+    void OnPopulateMesh(UiMesh&) override {}
 };
 
 }  // namespace engine

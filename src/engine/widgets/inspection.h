@@ -19,8 +19,9 @@ struct Sight {
 Sight Look();
 
 /// Where on the screen a pointer reaches the node whose path ends in `path`; the front-most if there are several.
-/// Throws an error that says why if there is none, or if it is hidden, covered or switched off.
+/// Throws an error that says why if there is none, or if it is hidden or covered.
 Vec2 PointOf(std::string_view path);
+/// Whether there is such a point and the node is no control that is switched off.
 bool CanTap(std::string_view path);
 
 std::string PathOf(const SceneObject& object);

@@ -60,7 +60,7 @@ bool Deliver(Ref<SceneObject> target, PointerEvent event, const PointerData& dat
 void SetEnabled(bool enabled);
 bool IsEnabled();
 
-/// Handles the waiting input now, for when no frames run.
+/// Handles the current input, for when no frames run.
 void Dispatch();
 
 }  // namespace Pointers

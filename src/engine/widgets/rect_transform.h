@@ -15,6 +15,9 @@ class SizeFitter;
 /// changes the anchored position in turn. Every value is up to date at once, on inactive objects too.
 class RectTransform : public Component {
 public:
+    /// The object's own, added where the object stands if it has none.
+    static Ref<RectTransform> Of(SceneObject& object);
+
     void Describe(Fields& fields) override;
     void OnFieldsChanged() override;
 
@@ -76,9 +79,13 @@ private:
     friend class SizeFitter;
 
     void FindParent();
+    Rect ParentRect() const { return parent ? parent->LocalRect() : Rect{}; }
     Vec2 AnchorPoint() const;
+    bool WasMoved() const;
+    void AdoptMove();
     void Apply();
-    Mat4 ScreenMatrix() const;
+    template <class Change>
+    void Edit(Change change);
 
     Placement placement;
     std::optional<Placement> written;  ///< What `rect:` said, until it has been applied.
@@ -87,6 +94,7 @@ private:
     // The state after the last `Apply`, which tells who has changed what since.
     bool applied = false;
     Vec2 appliedAnchoredPosition;
+    Vec2 appliedAnchorPoint;
     Vec2 appliedLocalPosition;
     Rect appliedRect;
 

@@ -32,15 +32,15 @@ public:
     const TextLayout& Layout();
     /// Its width on unbroken lines; its height at the rectangle's width.
     float PreferredSize(Axis axis) override;
-    Shared<Texture> MainTexture() const override;
+    Shared<Texture> MainTexture() const override { return glyphPage; }
 
-    /// For the canvas: rebuilds the mesh if its glyphs are gone or were made for another scale.
-    void PrepareGlyphs(float pixelsPerUnit);
+    /// For the canvas: glyphs are drawn for the size at which they are shown.
+    void SetPixelsPerUnit(float value);
     /// The outline and its shadow, which are drawn under the mesh.
-    const UIMesh& Underlay();
+    const UiMesh& Underlay();
 
 protected:
-    void OnPopulateMesh(UIMesh& toFill) override;
+    void OnPopulateMesh(UiMesh& toFill) override;
     /// A subclass with markup of its own takes that out here.
     virtual std::string TextToLayOut() { return text; }
 
@@ -53,7 +53,8 @@ private:
     };
 
     void Invalidate();
-    void AddCharacter(UIMesh& toFill, const TextLayout::Character& character, Vec2 middle);
+    void AddCharacters(UiMesh& toFill);
+    void AddCharacter(UiMesh& toFill, const TextLayout::Character& character, Vec2 middle);
 
     std::string text;
     TextStyle style;
@@ -64,9 +65,9 @@ private:
     std::optional<TextLayout> layout;
     Vec2 layoutBox;
     float glyphScale = 1;
-    int glyphGeneration = 0;
+    Shared<Texture> glyphPage;
     std::vector<OutlineQuad> outlineQuads;
-    UIMesh underlay;
+    UiMesh underlay;
 };
 
 }  // namespace engine
