@@ -4,6 +4,7 @@
 #include "engine/core/calendar.h"
 #include "engine/core/files.h"
 #include "engine/platform/startup.h"
+#include "engine/scene/scenes.h"
 #include "support/drive_process.h"
 
 namespace game::testing {

@@ -105,17 +105,23 @@ TEST_F(PreferencesTest, AFullDiskIsReportedAndLeavesTheOldFile) {
     EXPECT_GT(FileText().size(), 200'000u);
 }
 
+std::string SaveOfRound(int round) { return std::string(300'000, static_cast<char>('a' + round % 26)); }
+
+/// Writes a byte to `ready` after the first flush.
+[[noreturn]] void SaveForEver(int ready) {
+    for (int round = 1;; ++round) {
+        Preferences::SetInt("round", round);
+        Preferences::SetString("save", SaveOfRound(round));
+        if (!Preferences::Flush() || (round == 1 && write(ready, "!", 1) != 1)) _exit(1);
+    }
+}
+
 TEST_F(PreferencesTest, AKillInMidWriteLeavesAWholeFile) {
-    const auto save = [](int round) { return std::string(300'000, static_cast<char>('a' + round % 26)); };
     for (int attempt = 0; attempt < 12; ++attempt) {
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
         const pid_t writer = fork();
-        for (int round = 1; writer == 0; ++round) {
-            Preferences::SetInt("round", round);
-            Preferences::SetString("save", save(round));
-            if (!Preferences::Flush() || (round == 1 && write(ready[1], "!", 1) != 1)) _exit(1);
-        }
+        if (writer == 0) SaveForEver(ready[1]);
         close(ready[1]);
         char signal = 0;
         ASSERT_EQ(read(ready[0], &signal, 1), 1);
@@ -125,7 +131,7 @@ TEST_F(PreferencesTest, AKillInMidWriteLeavesAWholeFile) {
         waitpid(writer, nullptr, 0);
 
         Restart();
-        EXPECT_TRUE(Preferences::GetString("save") == save(Preferences::GetInt("round")));
+        EXPECT_TRUE(Preferences::GetString("save") == SaveOfRound(Preferences::GetInt("round")));
     }
 }
 
