@@ -29,15 +29,15 @@ if(CCACHE)
 endif()
 
 # Precompiles system headers. CMake's own support would write the checkout's path into the result, and with it into
-# every cache key; this has no source file, and so no path.
+# every cache key; this starts from a header that every compilation includes anyway.
+find_file(PREDEFINES_HEADER stdc-predef.h REQUIRED)
 function(precompile name)
     set(headers ${ARGN})
     list(TRANSFORM headers PREPEND "--include=")
     set(output ${CMAKE_BINARY_DIR}/${name}.pch)
     add_custom_command(OUTPUT ${output}
         COMMAND ${CMAKE_CXX_COMPILER} ${COMPILE_FLAGS} -fpch-instantiate-templates -Xclang -fno-pch-timestamp
-                ${headers} -x c++-header /dev/null -o ${output} -MD -MF ${output}.d
-        COMMAND sed -i "s| /dev/null||" ${output}.d
+                ${headers} -x c++-header ${PREDEFINES_HEADER} -o ${output} -MD -MF ${output}.d
         DEPFILE ${output}.d
         WORKING_DIRECTORY /
         COMMENT "Precompiling ${name}"
