@@ -62,7 +62,7 @@ def _holds(path, data):
 
 def build(source, output):
     stamp = output / _STAMP
-    inputs = fingerprint(source, Path(__file__).parent)
+    inputs = fingerprint(source, Path(__file__).resolve().parent)
     if _holds(stamp, f"{inputs} {fingerprint(output)}".encode()):
         return
     if not stamp.exists() and list_files(output):

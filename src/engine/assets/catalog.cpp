@@ -1,5 +1,6 @@
 #include "engine/assets/catalog.h"
 
+#include "engine/assets/packs.h"
 #include "engine/core/files.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ OrderedMap<std::string, CatalogEntry> Catalog::Parse(std::string_view text) {
 }
 
 std::string Catalog::ReadBytes(const CatalogEntry& entry) const {
+    if (!entry.pack.empty() && Packs::IsRemote()) return Engine::Get<Packs>().ReadBytes(entry);
     const std::string path = folder + "/" + entry.file;
     std::optional<std::string> bytes = ReadFile(path);
     if (!bytes) throw Error(Format("the content file {0} is missing", path));

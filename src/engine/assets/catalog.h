@@ -27,6 +27,8 @@ public:
 
     const CatalogEntry* Find(std::string_view address) const { return entries.Find(std::string(address)); }
     const OrderedMap<std::string, CatalogEntry>& Entries() const { return entries; }
+    /// Adds or replaces an entry, as a downloaded pack does.
+    void Put(const CatalogEntry& entry) { entries[entry.address] = entry; }
     /// Throws if the file cannot be read.
     std::string ReadBytes(const CatalogEntry& entry) const;
 
