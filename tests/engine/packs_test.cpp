@@ -167,8 +167,9 @@ TEST_F(PacksTest, ABundleOpensFromAFileOrFromMemoryAndOtherBytesDoNot) {
     }
     EXPECT_FALSE(Bundle::OpenFile(In("missing.zip")));
     EXPECT_FALSE(Bundle::OpenFile(work.Path()));
-    for (const std::string& other : {std::string(), std::string("<html>"), bytes.substr(0, bytes.size() / 2),
-                                     Replace(bytes, "catalog.tsv", "catalog.old"), Replace(bytes, "Prices", "Prizes")}) {
+    for (const std::string& other :
+         {std::string(), std::string("<html>"), bytes.substr(0, bytes.size() / 2),
+          Replace(bytes, "catalog.tsv", "catalog.old"), Replace(bytes, "Prices", "Prizes")}) {
         EXPECT_FALSE(Bundle::OpenMemory(other));
     }
 }

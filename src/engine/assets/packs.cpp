@@ -91,7 +91,8 @@ Shared<PackOperation> Packs::UpdateCatalogs() {
 std::string Packs::ReadBytes(const CatalogEntry& entry) {
     if (!mounted.Contains(entry.pack)) {
         Shared<Bundle> bundle = Bundle::OpenFile(PackPath(entry.pack));
-        if (!bundle) throw Error(Format("'{0}' is in the pack {1}, which is not downloaded", entry.address, entry.pack));
+        if (!bundle)
+            throw Error(Format("'{0}' is in the pack {1}, which is not downloaded", entry.address, entry.pack));
         mounted.Add(entry.pack, std::move(bundle));
     }
     return mounted.At(entry.pack)->ReadBytes(entry.address);
