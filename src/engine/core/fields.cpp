@@ -29,6 +29,19 @@ void FieldList::Read(const Json& object, const ReadContext& context) const {
 
 Json FieldList::Write() const {
     Json object = Json::Object();
+    if (fields.empty()) return object;
+
+    // A record that leads back to itself is written as null there. Its class and first field tell it from others.
+    thread_local std::vector<const FieldList*> open;
+    const auto isSameRecord = [this](const FieldList* other) {
+        return other->type == type && other->fields.front().second == fields.front().second;
+    };
+    if (std::ranges::any_of(open, isSameRecord)) return nullptr;
+    open.push_back(this);
+    struct Closer {
+        ~Closer() { open.pop_back(); }
+    } const closer;
+
     for (const auto& [name, field] : fields) object[name] = field.Write();
     return object;
 }

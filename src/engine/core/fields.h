@@ -63,6 +63,9 @@ public:
         return operations == &kOperations<T> ? static_cast<T*>(address) : nullptr;
     }
 
+    /// Whether both are the same field of the same object.
+    bool operator==(const Field&) const = default;
+
 private:
     struct Operations {
         void (*read)(void*, const Json&, const ReadContext&);
