@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,8 @@ private:
 struct Geometry {
     /// Adds moved copies. A mirroring matrix keeps the fronts in front.
     void Append(const Mesh& mesh, const Mat4& matrix);
+    void AppendIndices(std::span<const std::uint32_t> added, std::uint32_t base, bool flipped = false);
+    void Move(size_t firstVertex, size_t count, const Mat4& matrix);
 
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
@@ -67,6 +70,7 @@ struct Geometry {
 inline Vec4 ToVec4(Color color) { return {color.r, color.g, color.b, color.a}; }
 inline Color ToColor(Vec4 value) { return {value.x, value.y, value.z, value.w}; }
 
+inline Bounds Union(const Bounds& a, const Bounds& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
 /// The box around a moved box.
 Bounds Transformed(const Bounds& bounds, const Mat4& matrix);
 bool Mirrors(const Mat4& matrix);

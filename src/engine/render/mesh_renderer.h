@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,7 @@ private:
     mutable std::optional<ModelMeshes> meshes;
     mutable Shared<Model> builtModel;
     mutable int builtVariant = 0;
-    mutable OrderedMap<std::string, Ref<SceneObject>> bones;
+    mutable std::map<std::string, Ref<SceneObject>> bones;
 };
 
 /// Recolours the models on and below its object; a nearer one holds over a farther one. Template shorthand: `palette`.

@@ -44,8 +44,8 @@ public:
     Bitmap Photograph(const Pass& pass);
     /// Waits until the device has drawn everything.
     void Finish();
-    /// Of the last frame that was drawn.
-    const DrawFigures& Figures() const { return figures; }
+    /// What drawing the present state would take.
+    DrawFigures Measure();
     /// The enabled ones, in drawing order.
     std::vector<Ref<Camera>> Cameras() const;
 
@@ -67,7 +67,6 @@ private:
     std::vector<Ref<Drawable>> drawables;
     std::vector<Ref<SceneLighting>> lightings;
     std::unique_ptr<gl::Device> device;
-    DrawFigures figures;
 };
 
 }  // namespace engine

@@ -19,6 +19,8 @@ class Drawable : public Component {
 public:
     void Describe(Fields& fields) override;
 
+    /// Once in each frame that is drawn, before any view.
+    virtual void PrepareToDraw() {}
     /// By default: in every camera that shows its object's layer, and not in the overlay.
     virtual bool DrawsIn(const View& view) const;
     /// The box that it is culled and framed by; without one it is always asked to submit.

@@ -9,8 +9,12 @@
 
 namespace engine {
 
+class Material;
+
 /// A model, built. Either mesh may be absent.
 struct ModelMeshes {
+    static const Material& SoftMaterial();
+
     Shared<Mesh> solid;
     Shared<Mesh> soft;  ///< Halos, shadows and the other parts that blend whatever the renderer's material is.
 };
@@ -22,12 +26,14 @@ public:
 
     /// Each variant and palette is built once. Throws, naming file and line, on a mistake in the parts.
     const ModelMeshes& Build(int variant = 0, const Palette& overrides = {}) const;
+    /// A build with its bones in the rest pose, as rigid meshes.
+    ModelMeshes AtRest(const ModelMeshes& meshes) const;
     /// Where a bone lies in the model's skeleton; the identity if that has no such bone.
     Mat4 RestPose(std::string_view bone) const;
     /// The model's own colours in a variant.
     Palette PaletteOf(int variant) const;
 
-    Json parts;
+    Json parts;  ///< As written.
 
 private:
     Palette palette;

@@ -27,13 +27,20 @@ public:
     Palette With(const Palette& other) const;
     /// `choice` picks from lists. Nothing for "none". Throws, naming file and line, on an unknown name.
     std::optional<Paint> Resolve(const Json& color, unsigned choice) const;
-    /// Equal for palettes with equal colours.
+    /// Equal for palettes that were written alike.
     std::string Key() const;
 
 private:
-    std::optional<Paint> Resolve(const Json& color, unsigned choice, int depth) const;
+    using Colors = std::map<std::string, Json, std::less<>>;
+    struct Layer {
+        Colors colors;
+        std::string key;
+    };
 
-    std::map<std::string, Json, std::less<>> colors;
+    std::optional<Paint> Resolve(const Json& color, unsigned choice, int depth) const;
+    const Json* Find(std::string_view name) const;
+
+    std::vector<std::shared_ptr<const Layer>> layers;  ///< The later holds.
 };
 
 /// A palette at an address of its own.
