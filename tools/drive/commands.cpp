@@ -1,6 +1,7 @@
 #include "drive/commands.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <iomanip>
 #include <sstream>
@@ -61,7 +62,8 @@ void AddCommand(std::string_view usage, Command command) {
     const std::vector<std::string> words = SplitWords(usage);
     const int most = static_cast<int>(words.size()) - 1;
     const int optional = static_cast<int>(std::count(usage.begin(), usage.end(), '['));
-    CommandTable::Instance().commands.Add(words.front(), {std::string(usage), most - optional, most, command});
+    CommandTable::Instance().commands.Add(
+        words.front(), {std::string(usage), most - optional, HasText(usage, "...") ? INT_MAX : most, command});
 }
 
 void AddToState(Reporter reporter) { CommandTable::Instance().state.push_back(reporter); }

@@ -35,7 +35,8 @@ private:
 /// Gives the members of its answer beside "ok", or null for none. It fails by throwing an `Error`.
 using Command = Json (*)(Session& session, const Words& words);
 
-/// `usage` is the name and the words that it takes, optional ones in brackets: "until NAME [S]".
+/// `usage` is the name and the words that it takes, optional ones in brackets: "until NAME [S]". With "..." in it
+/// there may be any number more.
 void AddCommand(std::string_view usage, Command command);
 
 /// Sets members of an answer. It must not start anything that the game has not started itself.

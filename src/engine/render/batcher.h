@@ -27,8 +27,8 @@ struct DrawItem {
     bool additive = false;
 };
 
-/// Sorts the items into the pass's batches, and the pass's indices to match. An item joins an earlier batch of its state
-/// whenever drawing it that much sooner cannot change the picture.
+/// Sorts the items into the pass's batches, and the pass's indices to match. An item joins an earlier batch of its
+/// state whenever drawing it that much sooner cannot change the picture.
 void MakeBatches(const std::vector<DrawItem>& items, Pass& pass);
 
 }  // namespace engine

@@ -40,8 +40,8 @@ Bitmap RasteriseSvg(std::string_view svg, int width, int height) {
 
 void SavePng(const Bitmap& bitmap, const std::string& path) {
     const Surface surface =
-        Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(bitmap.bytes.data()), bitmap.width, bitmap.height, 32,
-                                               bitmap.width * Bitmap::kRgba, SDL_PIXELFORMAT_RGBA32));
+        Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(bitmap.bytes.data()), bitmap.width, bitmap.height,
+                                               32, bitmap.width * Bitmap::kRgba, SDL_PIXELFORMAT_RGBA32));
     if (IMG_SavePNG(surface.get(), path.c_str()) != 0) throw Error("cannot write " + path);
 }
 

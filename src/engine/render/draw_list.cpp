@@ -296,7 +296,8 @@ void DrawList::AddLine(std::span<const Vec3> points, Color color, float pixelWid
         const Vec3 from = points[i], to = points[i + 1];
         const Vec3 side = Normalized(Cross(to - from, view.forward));
         const Vec3 atFrom = side * halfWidthAt(from), atTo = side * halfWidthAt(to);
-        for (const Vec3& corner : {from - atFrom, from + atFrom, to + atTo, to - atTo}) quads.push_back({corner, {}, color});
+        for (const Vec3& corner : {from - atFrom, from + atFrom, to + atTo, to - atTo})
+            quads.push_back({corner, {}, color});
     }
     AddQuads(quads, *Material::Plain(shader::kColored));
 }

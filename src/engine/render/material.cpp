@@ -121,7 +121,8 @@ void Material::OnLoaded() {
     ReadProperty(*this, "_Color", written.color);
     ReadProperty(*this, "_MainTex", written.texture);
     for (const auto& [name, value] : written.properties.Members()) ReadProperty(*this, name, value);
-    if (!written.tiling.IsNull()) SetTextureScale(HasProperty("_Flow") ? "_Flow" : "_MainTex", FromJson<Vec2>(written.tiling));
+    if (!written.tiling.IsNull())
+        SetTextureScale(HasProperty("_Flow") ? "_Flow" : "_MainTex", FromJson<Vec2>(written.tiling));
     written = {};
     resolved.reset();
 }

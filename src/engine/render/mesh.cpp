@@ -42,7 +42,8 @@ void Mesh::SplitIntoCells() {
     const bool longInX = bounds.Size().x >= bounds.Size().z;
     std::map<std::pair<int, int>, std::vector<std::uint32_t>> grid;
     for (auto triangle = indices.begin(); triangle != indices.end(); triangle += 3) {
-        const Vec3 sum = vertices[triangle[0]].position + vertices[triangle[1]].position + vertices[triangle[2]].position;
+        const Vec3 sum =
+            vertices[triangle[0]].position + vertices[triangle[1]].position + vertices[triangle[2]].position;
         const int x = FloorToInt(sum.x / (3 * kCellSize)), z = FloorToInt(sum.z / (3 * kCellSize));
         std::vector<std::uint32_t>& cell = grid[longInX ? std::pair(x, z) : std::pair(z, x)];
         cell.insert(cell.end(), triangle, triangle + 3);
@@ -50,7 +51,8 @@ void Mesh::SplitIntoCells() {
     indices.clear();
     for (const auto& [place, cellIndices] : grid) {
         const Vec3 first = vertices[cellIndices.front()].position;
-        Cell cell{static_cast<std::uint32_t>(indices.size()), static_cast<std::uint32_t>(cellIndices.size()), {first, first}};
+        Cell cell{
+            static_cast<std::uint32_t>(indices.size()), static_cast<std::uint32_t>(cellIndices.size()), {first, first}};
         for (const std::uint32_t index : cellIndices) cell.bounds.Include(vertices[index].position);
         indices.insert(indices.end(), cellIndices.begin(), cellIndices.end());
         cells.push_back(cell);

@@ -68,12 +68,14 @@ void MeshRenderer::RebindBones(std::vector<Ref<SceneObject>> candidates) {
 
 Ref<SceneObject> MeshRenderer::FindBone(std::string_view name) const {
     if (!boneCandidates.empty()) {
-        const auto found = std::ranges::find_if(boneCandidates, [&](auto& bone) { return bone && bone->Name() == name; });
+        const auto found =
+            std::ranges::find_if(boneCandidates, [&](auto& bone) { return bone && bone->Name() == name; });
         return found == boneCandidates.end() ? nullptr : *found;
     }
     Ref<SceneObject> top = Object();
     for (int level = 0; top && level <= kAncestorsSearched; ++level, top = top->Parent()) {
-        if (const Ref<SceneObject> bone = top->Name() == name && level > 0 ? top : top->FindDescendant(name)) return bone;
+        if (const Ref<SceneObject> bone = top->Name() == name && level > 0 ? top : top->FindDescendant(name))
+            return bone;
     }
     return nullptr;
 }
@@ -115,7 +117,8 @@ std::vector<Mat4> MeshRenderer::Pose(const Mesh& skinned) const {
     for (const Mesh::Limb& limb : skinned.Limbs()) {
         Ref<SceneObject>& bone = bones[limb.bone];
         if (!bone) bone = limb.bone.empty() ? Object() : FindBone(limb.bone);
-        pose.push_back(bone ? bone->WorldMatrix() : Object()->WorldMatrix() * (model ? model->RestPose(limb.bone) : Mat4(1)));
+        pose.push_back(bone ? bone->WorldMatrix()
+                            : Object()->WorldMatrix() * (model ? model->RestPose(limb.bone) : Mat4(1)));
     }
     return pose;
 }

@@ -111,11 +111,13 @@ Pass RenderSystem::RecordCamera(const Camera& camera, Vec2 pixelSize) {
                  : pass.target ? Light::Studio(camera.Object()->Rotation())
                                : Atmosphere().ToLight();
 
-    // Widgets have soft edges of their own and must stay sharp, so quality is a matter for the cameras that draw models.
+    // Widgets have soft edges of their own and must stay sharp, so quality is a matter for the cameras that draw
+    // models.
     const auto isSolid = [](const Batch& batch) { return batch.state.depthWrite; };
     if (pass.ClearsColor() && std::ranges::any_of(pass.batches, isSolid)) {
         if (qualityLevel >= kHighQuality) pass.samples = kHighQualitySamples;
-        if (qualityLevel <= kLowQuality && !pass.target && !camera.orthographic) pass.resolution = kLowQualityResolution;
+        if (qualityLevel <= kLowQuality && !pass.target && !camera.orthographic)
+            pass.resolution = kLowQualityResolution;
     }
     return pass;
 }

@@ -34,7 +34,8 @@ void StaticScenery::PrepareToDraw() {
 void StaticScenery::Submit(DrawList& list) {
     const Mat4& toWorld = Object()->WorldMatrix();
     const auto add = [&](const Shared<Mesh>& mesh, const Material& material) {
-        if (mesh && list.GetView().Sees(Transformed(mesh->LocalBounds(), toWorld))) list.AddMesh(mesh, toWorld, material);
+        if (mesh && list.GetView().Sees(Transformed(mesh->LocalBounds(), toWorld)))
+            list.AddMesh(mesh, toWorld, material);
     };
     add(merged.solid, *Material::Plain(shader::kLit));
     add(merged.soft, ModelMeshes::SoftMaterial());

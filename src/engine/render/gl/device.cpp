@@ -53,16 +53,11 @@ ViewBlock BlockOf(const Pass& pass) {
     const View& view = pass.view;
     const Light& light = pass.light;
     const float fogLength = light.fogEnd - light.fogStart;
-    return {view.viewProjection,
-            Vec4(view.position, 1),
-            Vec4(view.forward, 0),
-            Vec4(light.toSun, 0),
-            Vec4(light.sun, 1),
-            Vec4(light.sky, 1),
-            Vec4(light.ground, 1),
-            Vec4(light.fog, 1),
-            Vec4(light.zenith, 1),
-            Vec4(light.fogStart, fogLength > 0 ? 1 / fogLength : 0, 0, 0),
+    return {view.viewProjection,       Vec4(view.position, 1),
+            Vec4(view.forward, 0),     Vec4(light.toSun, 0),
+            Vec4(light.sun, 1),        Vec4(light.sky, 1),
+            Vec4(light.ground, 1),     Vec4(light.fog, 1),
+            Vec4(light.zenith, 1),     Vec4(light.fogStart, fogLength > 0 ? 1 / fogLength : 0, 0, 0),
             Vec4(view.pixelSize, 0, 0)};
 }
 
@@ -233,7 +228,8 @@ GLuint Device::State::NameOf(const Texture& texture) {
         Target& target = TargetOf(texture).target;
         if (target.size.x > 0) return target.color.name;
     }
-    return textures.Of(texture, [&](TextureObject& copy) { copy.Upload(texture.Paint(), texture.repeats, texture.mipmapped); })
+    return textures
+        .Of(texture, [&](TextureObject& copy) { copy.Upload(texture.Paint(), texture.repeats, texture.mipmapped); })
         .name;
 }
 

@@ -47,7 +47,8 @@ void ConvertColors(Bitmap& bitmap, Convert convert) {
     for (size_t pixel = 0; pixel < bitmap.bytes.size(); pixel += Bitmap::kRgba) {
         const int alpha = bitmap.bytes[pixel + 3];
         if (alpha == kOpaque) continue;
-        for (size_t i = pixel; i < pixel + 3; ++i) bitmap.bytes[i] = static_cast<uint8_t>(convert(bitmap.bytes[i], alpha));
+        for (size_t i = pixel; i < pixel + 3; ++i)
+            bitmap.bytes[i] = static_cast<uint8_t>(convert(bitmap.bytes[i], alpha));
     }
 }
 

@@ -37,7 +37,8 @@ ModelMeshes Model::AtRest(const ModelMeshes& meshes) const {
     const auto settle = [&](const Shared<Mesh>& mesh) {
         if (!mesh || mesh->Limbs().empty()) return mesh;
         Geometry geometry{mesh->Vertices(), mesh->Indices()};
-        for (const Mesh::Limb& limb : mesh->Limbs()) geometry.Move(limb.firstVertex, limb.vertexCount, RestPose(limb.bone));
+        for (const Mesh::Limb& limb : mesh->Limbs())
+            geometry.Move(limb.firstVertex, limb.vertexCount, RestPose(limb.bone));
         return MakeShared<Mesh>(std::move(geometry.vertices), std::move(geometry.indices));
     };
     return {settle(meshes.solid), settle(meshes.soft)};

@@ -12,9 +12,10 @@ constexpr int kDeepestNesting = 32;
 constexpr float kDecalLift = 0.05f;
 constexpr const char* kShadeColor = "#0A082080";
 
-constexpr std::string_view kPartKeys[] = {
-    "parts", "model", "with",   "variant", "palette", "color",  "top",    "glow",   "blend", "bone", "at",   "on",    "hang",
-    "turn",  "scale", "mirror", "repeat",  "row",     "around", "jitter", "chance", "seed",  "from", "until", "only"};
+constexpr std::string_view kPartKeys[] = {"parts", "model",  "with",   "variant", "palette", "color",  "top",
+                                          "glow",  "blend",  "bone",   "at",      "on",      "hang",   "turn",
+                                          "scale", "mirror", "repeat", "row",     "around",  "jitter", "chance",
+                                          "seed",  "from",   "until",  "only"};
 
 NAMED_ENUM(Blend, none, alpha, add);
 
@@ -51,7 +52,8 @@ std::string OtherSide(std::string bone) {
 /// A value, or each of a list of lists.
 std::span<const Json> Each(const Json& value) {
     if (value.IsNull()) return {};
-    return value.IsArray() && value.Size() > 0 && value.At(0).IsArray() ? std::span(value.Items()) : std::span(&value, 1);
+    return value.IsArray() && value.Size() > 0 && value.At(0).IsArray() ? std::span(value.Items())
+                                                                        : std::span(&value, 1);
 }
 
 int AxisNamed(char letter, const Json& where) {
@@ -86,7 +88,8 @@ void RepeatAround(std::vector<Copy>& copies, const Json& circle) {
     Vec3 axis(0);
     axis[circle.Size() > 1 ? AxisNamed(circle.At(1).AsText()[0], circle) : 1] = 1;
     const float step = circle.Size() > 2 ? circle.At(2).AsFloat() : 360.f / static_cast<float>(count);
-    Multiply(copies, count, [&](int i) { return Compose(Vec3(0), AngleAxis(step * static_cast<float>(i), axis), Vec3(1)); });
+    Multiply(copies, count,
+             [&](int i) { return Compose(Vec3(0), AngleAxis(step * static_cast<float>(i), axis), Vec3(1)); });
 }
 
 void Mirror(std::vector<Copy>& copies, const Json& axes) {
@@ -120,7 +123,9 @@ std::vector<Copy> CopiesOf(const Json& part) {
 Mat4 OwnPlacement(const Json& part, std::uint32_t seed) {
     const Json& jitter = part.Get("jitter");
     const auto swing = [&](std::uint32_t salt) {
-        return Vec3(ScrambleFraction(seed, salt), ScrambleFraction(seed, salt + 1), ScrambleFraction(seed, salt + 2)) * 2.f - 1.f;
+        return Vec3(ScrambleFraction(seed, salt), ScrambleFraction(seed, salt + 1), ScrambleFraction(seed, salt + 2)) *
+                   2.f -
+               1.f;
     };
     return Compose(MemberOr(jitter, "at", Vec3(0)) * swing(10),
                    Euler(MemberOr(part, "turn", Vec3(0)) + MemberOr(jitter, "turn", Vec3(0)) * swing(20)),
@@ -143,7 +148,8 @@ bool IsInVariant(const Json& part, int variant) {
 
 Shared<Model> ReadModel(const Json& part) {
     Json written = part.At("model");
-    if (const Json* values = part.Find("with")) written = Json::Object({{"use", written}, {"with", *values}}).LocateAt(part);
+    if (const Json* values = part.Find("with"))
+        written = Json::Object({{"use", written}, {"with", *values}}).LocateAt(part);
     Shared<Model> model;
     Field(model).Read(written, ContentReader());
     return model;
@@ -230,7 +236,8 @@ private:
         const std::optional<Paint> paint = PaintOf(context.color ? *context.color : white, context);
         if (!paint) return;
         const Color top = part.Has("top") ? PaintOf(part.At("top"), context).value_or(*paint).color : paint->color;
-        const float glow = context.blend == Blend::none ? context.glow.value_or(paint->glow) : context.blend == Blend::add;
+        const float glow =
+            context.blend == Blend::none ? context.glow.value_or(paint->glow) : context.blend == Blend::add;
         if (part.Has("halo") || part.Has("shade")) context.matrix *= Shift(kUp * kDecalLift);
 
         const std::string bone = context.otherSide ? OtherSide(context.bone) : context.bone;
@@ -243,7 +250,8 @@ private:
             for (const shapes::Corner& corner : face) {
                 Color color = Lerp(paint->color, top, InverseLerp(bounds.min.y, bounds.max.y, corner.position.y));
                 color.a *= corner.opacity;
-                geometry.vertices.push_back({Vec3(context.matrix * Vec4(corner.position, 1)), corner.uv, color, normal, glow});
+                geometry.vertices.push_back(
+                    {Vec3(context.matrix * Vec4(corner.position, 1)), corner.uv, color, normal, glow});
             }
             geometry.AppendIndices(shapes::Triangulate(face), first, Mirrors(context.matrix));
         }

@@ -108,13 +108,15 @@ void ModelPicture::Submit(DrawList& list) const {
         if (meshes.soft && atmosphere) list.AddMesh(meshes.soft, Mat4(1), ModelMeshes::SoftMaterial());
         return;
     }
-    for (const Ref<MeshRenderer>& renderer : Assets::Cast<Template>(subject)->Root()->GetComponentsInChildren<MeshRenderer>()) {
+    for (const Ref<MeshRenderer>& renderer :
+         Assets::Cast<Template>(subject)->Root()->GetComponentsInChildren<MeshRenderer>()) {
         if (renderer->IsEnabled()) list.Add(*renderer);
     }
 }
 
 Bounds ModelPicture::Extent(Quat rotation) const {
-    const Mat4 everything = glm::orthoLH_NO(-kWorldReach, kWorldReach, -kWorldReach, kWorldReach, -kWorldReach, kWorldReach);
+    const Mat4 everything =
+        glm::orthoLH_NO(-kWorldReach, kWorldReach, -kWorldReach, kWorldReach, -kWorldReach, kWorldReach);
     Pass pass;
     DrawList list(View::Looking(Vec3(0), rotation, everything, size));
     Submit(list);

@@ -66,7 +66,8 @@ std::optional<Paint> Palette::Resolve(const Json& color, unsigned choice, int de
     } else if (name != "none") {
         const Json* entry = Find(name);
         if (!entry) color.Fail(Format("the palette has no colour '{0}'", name));
-        if (entry->IsArray() && entry->Size() > 0) entry = &entry->Items()[Salted(choice, name) % entry->Items().size()];
+        if (entry->IsArray() && entry->Size() > 0)
+            entry = &entry->Items()[Salted(choice, name) % entry->Items().size()];
         paint = Resolve(*entry, choice, depth + 1);
     }
     if (!paint) return std::nullopt;

@@ -44,7 +44,9 @@ constexpr Primitive kPrimitives[] = {
     {"extrude",
      [](const Written& w) { return shapes::Extrude(w.Points<Vec2>(3), MemberOr(w.part, "depth", 1.f), w.Bevel()); }},
     {"tube",
-     [](const Written& w) { return shapes::Tube(w.Points<Vec3>(2), MemberOr(w.part, "radius", Vec2(0.2f)), w.Sides(6)); }},
+     [](const Written& w) {
+         return shapes::Tube(w.Points<Vec3>(2), MemberOr(w.part, "radius", Vec2(0.2f)), w.Sides(6));
+     }},
     {"plane", [](const Written& w) { return shapes::Plane(w.As<Vec2>()); }},
     {"panel", [](const Written& w) { return shapes::Panel(w.As<Vec2>()); }},
     {"disc", [](const Written& w) { return shapes::Ring(0, w.As<float>(), w.Sides(12), w.Arc()); }},
