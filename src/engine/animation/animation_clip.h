@@ -17,7 +17,8 @@ public:
     struct Track {
         std::string path;
         std::string property;
-        int lane = -1;  ///< The one coordinate or colour channel that it sets; -1 for all.
+        int lane = -1;            ///< The one coordinate or colour channel that it sets; -1 for all.
+        bool quaternion = false;  ///< A rotation keyed with four numbers instead of three angles.
         Curve curve;
         std::vector<std::pair<float, Json>> steps;  ///< Instead of a curve, for texts, sprites and the like.
     };
