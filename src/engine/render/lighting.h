@@ -23,15 +23,15 @@ public:
     void Describe(Fields& fields) override;
     Light ToLight() const;
 
-    Vec2 sunAngles{38, 50};  ///< The pitch and yaw that the light shines along.
-    Color sunColor = Color::Hex(0xFFB877);
-    float sunStrength = 0.72f;
-    Color skyLight = Color::Hex(0x9198D6);
-    Color groundLight = Color::Hex(0x5E5288);
-    Color fogColor = Color::Hex(0x5A4A86);
+    Vec2 sunAngles{36, 55};  ///< The pitch and yaw that the light shines along.
+    Color sunColor = Color::Hex(0xFFB866);
+    float sunStrength = 0.7f;
+    Color skyLight = Color::Hex(0x7F93C6);
+    Color groundLight = Color::Hex(0x55548A);
+    Color fogColor = Color::Hex(0x6A5590);
     Color zenithColor = Color::Hex(0x1A1F4D);
-    float fogStart = 100;  ///< Distances from the camera; there is no fog if they are equal.
-    float fogEnd = 330;
+    float fogStart = 90;  ///< Distances from the camera; there is no fog if they are equal.
+    float fogEnd = 270;
 };
 
 /// Lights the scene while it is enabled; of several, the last one enabled holds. Template shorthand: `atmosphere`.
