@@ -58,7 +58,7 @@ private:
     std::optional<PointerData> finger;
 };
 
-/// Where the stick below its object can be taken. The stick jumps to the finger.
+/// Where the stick, a child of its object, can be taken. The stick jumps to the finger.
 class JoystickArea : public Widget, public PointerHandler {
 public:
     bool Handles(Gesture gesture) const override { return gesture == Gesture::Press || gesture == Gesture::Drag; }

@@ -50,6 +50,7 @@ private:
         int vertex = 0;
         Rect rect;
         Rect uv;
+        float slant = 0;
     };
 
     void Invalidate();
