@@ -1,6 +1,7 @@
 #include "engine/widgets/sheet_painter.h"
 
 #include "engine/render/draw_list.h"
+#include "engine/render/effects/effect_renderer.h"
 #include "engine/widgets/selectable.h"
 #include "engine/widgets/text.h"
 
@@ -67,8 +68,9 @@ void SheetPainter::PaintOwn(const SheetNode& node, Look& look) {
     if (node.graphic && (!mask || mask->showGraphic)) PaintGraphic(node, look);
     if (sunk) list.PopClip();
 
-    for (const Ref<Drawable>& drawable : node.object->GetComponents<Drawable>()) {
-        if (drawable->IsEnabled() && drawable->JoinsCanvas()) list.Embed(*drawable);
+    // An effect on a sorting layer of its own is drawn by the camera instead.
+    for (const Ref<EffectRenderer>& effect : node.object->GetComponents<EffectRenderer>()) {
+        if (effect->IsEnabled() && effect->sortingLayer == SortingLayer::Default) list.Embed(*effect);
     }
 }
 
