@@ -139,6 +139,7 @@ private:
             } else if (key == "children") {
                 ApplyChildren(target[key], value);
             } else if (const auto shorthand = Shorthands().find(key); shorthand != Shorthands().end()) {
+                if (value.IsNull()) continue;  // A parameter that was not given.
                 const auto& [componentClass, field] = shorthand->second;
                 Json fields = field.empty() ? value : Json::Object({{field, value}});
                 ApplyComponent(target["components"], componentClass, fields.LocateAt(value));

@@ -32,7 +32,8 @@ Triangles Cut(const Triangles& triangles, Vec2 point, Vec2 inwards) {
             crossing.position += (to.position - from.position) * share;
             crossing.uv0 += (to.uv0 - from.uv0) * share;
         }
-        for (std::size_t i = 2; i < outline.size(); ++i) kept.insert(kept.end(), {outline[0], outline[i - 1], outline[i]});
+        for (std::size_t i = 2; i < outline.size(); ++i)
+            kept.insert(kept.end(), {outline[0], outline[i - 1], outline[i]});
     }
     return kept;
 }

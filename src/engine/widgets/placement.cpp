@@ -14,21 +14,11 @@ struct NamedAnchor {
 };
 
 constexpr NamedAnchor kAnchors[] = {
-    {"top-left", 0, 1, 0, 1},
-    {"top", 0.5f, 1, 0.5f, 1},
-    {"top-right", 1, 1, 1, 1},
-    {"left", 0, 0.5f, 0, 0.5f},
-    {"centre", 0.5f, 0.5f, 0.5f, 0.5f},
-    {"right", 1, 0.5f, 1, 0.5f},
-    {"bottom-left", 0, 0, 0, 0},
-    {"bottom", 0.5f, 0, 0.5f, 0},
-    {"bottom-right", 1, 0, 1, 0},
-    {"stretch", 0, 0, 1, 1},
-    {"stretch-top", 0, 1, 1, 1},
-    {"stretch-middle", 0, 0.5f, 1, 0.5f},
-    {"stretch-bottom", 0, 0, 1, 0},
-    {"stretch-left", 0, 0, 0, 1},
-    {"stretch-centre", 0.5f, 0, 0.5f, 1},
+    {"top-left", 0, 1, 0, 1},       {"top", 0.5f, 1, 0.5f, 1},          {"top-right", 1, 1, 1, 1},
+    {"left", 0, 0.5f, 0, 0.5f},     {"centre", 0.5f, 0.5f, 0.5f, 0.5f}, {"right", 1, 0.5f, 1, 0.5f},
+    {"bottom-left", 0, 0, 0, 0},    {"bottom", 0.5f, 0, 0.5f, 0},       {"bottom-right", 1, 0, 1, 0},
+    {"stretch", 0, 0, 1, 1},        {"stretch-top", 0, 1, 1, 1},        {"stretch-middle", 0, 0.5f, 1, 0.5f},
+    {"stretch-bottom", 0, 0, 1, 0}, {"stretch-left", 0, 0, 0, 1},       {"stretch-centre", 0.5f, 0, 0.5f, 1},
     {"stretch-right", 1, 0, 1, 1},
 };
 
