@@ -207,5 +207,62 @@ TEST_F(CorrectedClock, FormatsCountdownsAndDates) {
     EXPECT_EQ(Common::GetTimeyyyyMMddBySecond(Calendar::UnixSeconds()), "20280228");
 }
 
+class ClockLabels : public CorrectedClock {
+protected:
+    template <class T>
+    Ref<T> MakeLabel() {
+        const Ref<T> label = text->Object()->AddComponent<T>();
+        label->DisplayTargetText = text;
+        return label;
+    }
+
+    Ref<Text> text = SceneObject::Create("Label")->AddComponent<Text>();
+};
+
+TEST_F(ClockLabels, AGameClockCountsDownAndFreezesInThePause) {
+    const auto label = MakeLabel<TimerComponent>();
+    label->StartTimer(90061);
+    EXPECT_EQ(text->GetText(), "01:01:01");
+    label->flag = true;
+    label->StartTimer(90061);
+    EXPECT_EQ(text->GetText(), "01 - 01:01:01");
+
+    label->StartTimer(3.2f);
+    EventCenter::Broadcast(MyEventType::GamePause, true);
+    RunSeconds(5);
+    EventCenter::Broadcast(MyEventType::GamePause, false);
+    RunSeconds(1.1f);
+    EXPECT_EQ(text->GetText(), "00:00:02");
+    RunSeconds(3);
+    EXPECT_FALSE(label->IsEnabled());
+}
+
+TEST_F(ClockLabels, AGameClockCountsUpToJustPastItsTarget) {
+    const auto label = MakeLabel<TimerComponent>();
+    label->Reduce = false;
+    label->StartTimer(0, 2);
+    RunSeconds(5);
+    EXPECT_NEAR(label->Second, 3, 2 * kFrame);
+    label->StartTimer(9, 4);
+    RunSeconds(1);
+    EXPECT_EQ(label->Second, 4);
+}
+
+TEST_F(ClockLabels, ATimerIsShownFromConfirmationUntilItEnds) {
+    const auto label = MakeLabel<TimeStampTimerComponent>();
+    EXPECT_THROW(label->SetTimer("Tea"), Error);
+    EXPECT_FALSE(label->IsEnabled());
+
+    Clock::Instance().AddTimer("Tea", 5, Note("tea"));
+    label->SetTimer("Tea");
+    RunSeconds(1);
+    EXPECT_EQ(text->GetText(), "");
+    Fetch();
+    RunSeconds(0.2f);
+    EXPECT_EQ(text->GetText(), "00:00:04");
+    RunSeconds(5);
+    EXPECT_FALSE(label->IsEnabled());
+}
+
 }  // namespace
 }  // namespace game
