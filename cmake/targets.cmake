@@ -22,11 +22,6 @@ endfunction()
 
 # A program made of `main` (empty if a library brings one) and the listed libraries. It finds the content beside itself.
 function(tuvrin_program name main)
-    if(main AND NOT EXISTS ${CMAKE_SOURCE_DIR}/${main})
-        file(GLOB awaited CONFIGURE_DEPENDS ${main})
-        add_custom_target(${name} DEPENDS engine)
-        return()
-    endif()
     add_executable(${name} ${main} ${EMPTY_SOURCE})
     target_link_libraries(${name} PRIVATE ${ARGN} engine_dependencies)
 endfunction()

@@ -9,6 +9,7 @@
 #include "engine/platform/input.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/startup.h"
+#include "engine/widgets/pointer.h"
 
 namespace game {
 
@@ -56,9 +57,22 @@ void Application::SetMinimised(bool value) {
 void Application::FollowBackground() {
     if (inBackground == (minimised || hostScreen.IsUp())) return;
     inBackground = !inBackground;
-    if (!inBackground) Input::ReleaseAll();
-    engine.SetPaused(inBackground);
-    engine.SetFocused(!inBackground);
+    inBackground ? Suspend() : Resume();
+}
+
+void Application::Suspend() {
+    engine.SetPaused(true);
+    engine.SetFocused(false);
+    // The game may have switched its input off, which must not lock the player into the host's screen.
+    gameTakesPointer = Pointers::IsEnabled();
+    Pointers::SetEnabled(true);
+}
+
+void Application::Resume() {
+    Pointers::SetEnabled(gameTakesPointer);
+    Input::ReleaseAll();
+    engine.SetPaused(false);
+    engine.SetFocused(true);
 }
 
 void Application::Quit() {

@@ -33,6 +33,8 @@ public:
 private:
     void LoadFirstScene(const std::string& name);
     void FollowBackground();
+    void Suspend();
+    void Resume();
 
     DataFolder dataFolder;
     Engine engine;
@@ -40,6 +42,7 @@ private:
     Shared<SceneLoad> firstScene;
     bool minimised = false;
     bool inBackground = false;
+    bool gameTakesPointer = true;
     bool ended = false;
     bool failed = false;
 };

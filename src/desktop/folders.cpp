@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/core/files.h"
 #include "foundation/prelude.h"
 
 namespace game {
@@ -24,7 +25,7 @@ std::string DefaultDataDir() {
 
 }  // namespace
 
-std::string ContentDir() { return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content"; }
+std::string ContentDir() { return ProgramFolder() + "/content"; }
 
 DataFolder::DataFolder(const std::string& requested)
     : path(std::filesystem::absolute(requested.empty() ? DefaultDataDir() : requested)) {

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <csignal>
-#include <filesystem>
 
 #include "engine/core/files.h"
 #include "support/drive_script.h"
@@ -29,7 +28,7 @@ std::vector<std::string> DriveArguments(const std::string& dataDir, std::vector<
 }  // namespace
 
 ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& arguments) {
-    const std::string path = std::filesystem::read_symlink("/proc/self/exe").parent_path() / program;
+    const std::string path = engine::ProgramFolder() + "/" + program;
     std::vector<const char*> words{path.c_str()};
     for (const std::string& argument : arguments) words.push_back(argument.c_str());
     words.push_back(nullptr);

@@ -1,6 +1,7 @@
 #include "desktop/host/host_screen.h"
 
 #include "engine/platform/input.h"
+#include "engine/widgets/pointer.h"
 
 namespace game {
 
@@ -30,6 +31,7 @@ Ref<HostCard> HostScreen::Show(std::string_view address, Action<bool> onClosed) 
 
 void HostScreen::RunFrame(float seconds) {
     Input::Advance();
+    Pointers::Dispatch();
     if (IsUp()) card->Tick(seconds);
 }
 
