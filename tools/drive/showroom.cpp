@@ -246,6 +246,7 @@ std::vector<std::string> Showroom::Show(Session& session, const std::vector<std:
             if (!options.play.empty()) component->CallByName("Play", {options.play});
         }
     }
+    session.RunFrames();  // What is animated takes its pose before it is measured.
     if (!hasOwnCamera) exhibits.push_back(MakeStage(exhibits, options));
     return names;
 }

@@ -6,7 +6,7 @@ BRUTE = {"chest": 1.35, "head": 0.72}
 
 # name: (palette, face, hair, hat, top, extra, weapon, stance, other parameters)
 CAST = {
-    "Hero": ("Hero", "Bold", "Spiky", "Goggles", "Jacket", "Scarf", "Rifle", "Rifle", {"legs": "Cargo"}),
+    "Hero": ("Hero", "Bold", "Spiky", "Goggles", "Jacket", "None", "Rifle", "Rifle", {"legs": "Cargo"}),
     "Punk": ("Red", "Angry", "Mohawk", "None", "Vest", "None", "Bat", "Melee", {}),
     "Gunman": ("Red", "Masked", "Nape", "Cap", "Hoodie", "None", "Pistol", "Pistol", {}),
     "Mobster": ("Purple", "Shades", "Nape", "Fedora", "Suit", "None", "Smg", "Rifle", {}),

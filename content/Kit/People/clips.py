@@ -71,8 +71,8 @@ THROW = striking(RAISED,
 
 PISTOL_AIM = BRACED.but(chest=(3, -24, 0), pelvis=(0, -12, 0), right=Reach((1.0, 4.0, 2.3)), left=Swing(-12, 24, 50),
                         left_foot=(-0.8, 0, -0.5, 0), right_foot=(0.75, 0, 0.55, 0))
-RIFLE_AIM = BRACED.but(chest=(5, 36, 0), pelvis=(0, 18, 0), head=(3, 4, -5), right=Reach((0.75, 3.65, 0.95)),
-                       left=Support((-0.2, 0.05, 1.1)))
+RIFLE_AIM = BRACED.but(chest=(5, 36, 0), pelvis=(0, 18, 0), head=(3, 4, -5), right=Reach((1.0, 3.55, 1.2)),
+                       left=Support((-0.3, 0.1, 0.8)))
 HIP_AIM = BRACED.but(chest=(-3, 38, 0), pelvis=(0, 20, 0), right=Reach((1.05, 3.1, 0.6)), left=Support((-0.4, 0.3, 1.1)))
 ACROSS = {"chest": (0, 10, 0), "right": Reach((0.9, 3.0, 1.15), (-16, -62, 0)), "left": Support((0, 0.05, 1.5))}
 SHOULDERED = {"right": Reach((1.85, 3.5, 1.0), (-42, 0, -20))}
@@ -107,7 +107,7 @@ def landing(lying, at):
 def rolling(turned):
     """Curled up and turned about the middle of the body."""
     angle = turned * 3.1416 / 180
-    return COWERING.but(tumble=(turned, 0, 0), move=(0, 2.6 - 2.3 * cos(angle), -2.3 * sin(angle)))
+    return COWERING.but(tumble=(turned, 0, 0), move=(0, 2.9 - 2.7 * cos(angle), -2.7 * sin(angle)))
 
 
 COMMON = {
@@ -126,7 +126,7 @@ COMMON = {
     "CrouchUp": clip({0: CROUCHED, 0.3: REST}),
     "Cower": cycle(0.3, lambda t: COWERING.plus(chest=(0, 0, 2 * sin(t)), head=(0, 6 * cos(t), 0)), steps=4),
     "HandsUp": cycle(0.6, lambda t: Pose(hips=(0, -0.3, -0.15), head=(4, 14 * sin(t), 0), toes_out=-10,
-                                         left=Swing(25, 112 + 9 * sin(t), 50), right=Swing(25, 112 - 9 * sin(t), 50)), steps=4),
+                                         left=Swing(10, 112 + 9 * sin(t), 20), right=Swing(10, 112 - 9 * sin(t), 20)), steps=4),
     "Wave": cycle(0.8, lambda t: Pose(chest=(0, 0, 5), head=(-5, 0, -7), left=Reach((-1.25, 2.7, 0.25), (90, 0, 0)),
                                       right=Swing(15, 118 + 20 * sin(t), 25)), steps=4),
     "Laugh": cycle(0.36, lambda t: Pose(hips=(0, -0.14 + 0.08 * sin(t), 0), chest=(-13 + 3 * sin(t), 0, 0),

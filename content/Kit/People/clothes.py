@@ -10,13 +10,13 @@ def torso(color, *details):
 
 
 def arms(upper, lower, *details, girth=0.42):
-    return both(on("ArmR", rod(girth * 0.92, 1.3, [0, -0.36, 0], upper, taper=1.22, bevel=0.14)),
+    return both(on("ArmR", rod(girth * 0.92, 1.25, [0, -0.36, 0], upper, taper=1.22)),
                 on("ForearmR", rod(girth, 0.85, [0, -0.28, 0], lower, taper=0.88)),
                 on("HandR", ball([0.46, 0.48, 0.46], [0, 0, 0], "hands", 6)), *details)
 
 
 def cuff(color):
-    return on("ForearmR", rod(0.49, 0.24, [0, -0.52, 0], color))
+    return on("ForearmR", rod(0.5, 0.26, [0, -0.54, 0], color))
 
 
 def front(width, color, height=1.45):
@@ -27,7 +27,7 @@ def back(size, color, sides):
     return spot(size, [0, 0.95, -BREAST], color, sides, turn=[0, 180, 0])
 
 
-COLLAR = box([1.9, 0.5, 1.6], [0, 1.82, -0.12], "trim", taper=1.16)
+COLLAR = box([1.9, 0.5, 1.5], [0, 1.82, -0.2], "trim", taper=1.16)
 PAULDRON = on("ArmR", dome([0.78, 0.7, 0.78], [0.12, -0.15, 0], "trim", 6, turn=[0, 0, -22]))
 
 family("Tops", {
@@ -46,8 +46,8 @@ family("Tops", {
                        spot([0.22, 0.22], [0.52, 0.92, 0.82], "trim", 5))), arms("top", "skin", cuff("trim"))],
     "Armour": [torso("under", box([2.2, 1.25, 1.85], [0, 1.15, 0], "top", bevel=0.3), spot([0.55, 0.55], [0, 1.15, 0.95], "light", 6)),
                arms("under", "top", PAULDRON, girth=0.46)],
-    "Dress": [torso("top", box([2.0, 0.26, 1.56], [0, 0.2, 0], "trim")),
-              on("Hips", rod(1.6, 1.3, [0, -0.3, 0], "top", sides=8, taper=0.62, scale=[1, 1, 0.85])), arms("top", "skin", girth=0.36)],
+    "Dress": [torso("top", box([2.16, 0.26, 1.62], [0, 0.2, 0], "trim")),
+              on("Hips", box([2.9, 1.4, 2.3], [0, -0.25, 0], "top", taper=[0.72, 0.66])), arms("top", "skin", girth=0.36)],
 })
 
 

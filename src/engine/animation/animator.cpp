@@ -23,6 +23,7 @@ void Animator::OnEnable() {
 
 void Animator::OnDisable() {
     if (Object()->IsActive()) return;
+    pose.Restore();
     flags.Clear();
     triggers.clear();
     raised.clear();

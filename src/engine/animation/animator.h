@@ -9,8 +9,8 @@
 
 namespace engine {
 
-/// Plays the states of a controller on its object and those below it. Deactivating the object sends it back to the
-/// entry state and clears its parameters; disabling the component only freezes it.
+/// Plays the states of a controller on its object and those below it. Deactivating the object undoes its pose, clears
+/// its parameters and sends it back to the entry state; disabling the component only freezes it.
 class Animator : public Animated {
 public:
     void Describe(Fields& fields) override;

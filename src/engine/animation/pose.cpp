@@ -12,7 +12,7 @@ constexpr float kJustBefore = 1e-4f;
 
 /// A bare name is looked for at any depth.
 Ref<SceneObject> FindTarget(SceneObject& root, const std::string& path) {
-    if (path == ".") return root;
+    if (path.empty() || path == ".") return root;
     const Ref<SceneObject> found = root.Find(path);
     return found ? found : root.FindDescendant(path);
 }
@@ -86,6 +86,11 @@ void Pose::Show(const Shared<AnimationClip>& clip, float time, SceneObject& root
     blended = fadeElapsed < fadeLength;
     const float fade = blended ? Eased(Ease::OutSine, fadeElapsed / fadeLength) : 1;
     for (Channel& channel : channels) channel.Write(fade);
+}
+
+void Pose::Restore() {
+    if (showing) return;
+    for (Channel& channel : channels) channel.Write(1);
 }
 
 const Pose::Binding& Pose::Bind(const Shared<AnimationClip>& clip, SceneObject& root) {

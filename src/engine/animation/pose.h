@@ -26,6 +26,8 @@ public:
 
     /// Tracks whose object is missing are passed over, so that one clip suits many trees.
     void Show(const Shared<AnimationClip>& clip, float time, SceneObject& root);
+    /// Puts back everything that clips have moved.
+    void Restore();
 
 private:
     struct Channel;

@@ -7,10 +7,9 @@ namespace engine {
 /// What particles, lines and trails share. Their colours lie in their vertices, so all of them batch together.
 class EffectRenderer : public Renderer {
 public:
-    void Describe(Fields& fields) override {
-        Renderer::Describe(fields);
-        fields("glow", glow);
-    }
+    void Describe(Fields& fields) override;
+    /// Below a canvas, and without a sorting layer of its own, it is left to the canvas to draw among its widgets.
+    bool DrawsIn(const View& view) const override;
 
     float glow = 0.5f;  ///< From 0, which covers the picture like smoke, to 1, which only adds light.
 

@@ -166,6 +166,7 @@ void ParticleSystem::Submit(DrawList& list) {
     const Quat rotation = Object()->Rotation();
     const Vec3 scale = Object()->WorldScale();
     const float unit = std::abs(scale.x);
+    const Vec3 pull = view.forward * (view.IsOverlay() ? 0 : settings.nearer * unit);
 
     Geometry geometry;
     for (const Particle& particle : particles) {
@@ -173,7 +174,7 @@ void ParticleSystem::Submit(DrawList& list) {
         const Quat heading = settings.worldSpace ? particle.heading : rotation;
         const Vec3 fall = kUp * (-settings.gravity * unit * particle.age);
         state.position = (settings.worldSpace ? particle.place : place) + heading * (state.position * scale) +
-                         fall * (particle.age / 2) - view.forward * (settings.nearer * unit);
+                         fall * (particle.age / 2) - pull;
         state.velocity = heading * (state.velocity * scale) + fall;
         state.size *= unit;
         state.color = state.color * tint;
