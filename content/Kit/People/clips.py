@@ -9,7 +9,8 @@ from _rig import Pose, Reach, Support, Swing, add, clip, cycle
 REST = Pose()
 BRACED = Pose(hips=(0, -0.22, 0), left_foot=(-0.75, 0, 0.55, 0), right_foot=(0.8, 0, -0.55, 0), toes_out=16)
 CROUCHED = Pose(hips=(0, -1.15, -0.35), pelvis=(15, 0, 0), chest=(32, 0, 0), head=(14, 0, 0), toes_out=22,
-                left=Swing(55, 14, 55), right=Swing(55, 14, 55), left_foot=(-0.85, 0, 0.1, 0), right_foot=(0.85, 0, 0.1, 0))
+                left=Swing(55, 14, 55), right=Swing(55, 14, 55), left_foot=(-0.85, 0, 0.1, 0),
+                right_foot=(0.85, 0, 0.1, 0))
 SEATED = Pose(hips=(0, -0.9, -0.2), left_foot=(-0.6, 0, 0.9, 0), right_foot=(0.6, 0, 0.9, 0),
               left=Swing(25, 6, 45), right=Swing(25, 6, 45))
 
@@ -29,7 +30,8 @@ def striding(arms, length, stride, lift, lean, swing):
         free = Pose(hips=(0, -0.14 - lean / 110 + (0.03 + lift / 6) * cos(2 * t + (1.2 if lift > 0.7 else 3.14)), 0),
                     pelvis=(lean / 2, 7 * cos(t), 0), chest=(lean, -swing / 5 * cos(t), 0),
                     head=(lean / 4 - 3, 0, 2 * sin(t)), toes_out=4,
-                    left=Swing(-swing * cos(t) - lean / 2, 16, elbow), right=Swing(swing * cos(t) - lean / 2, 16, elbow),
+                    left=Swing(-swing * cos(t) - lean / 2, 16, elbow),
+                    right=Swing(swing * cos(t) - lean / 2, 16, elbow),
                     left_foot=foot(-0.55, t), right_foot=foot(0.55, t + 3.1416))
         return free.but(**arms).plus(chest=(lean, 3 * cos(t), 0)) if "chest" in arms else free.but(**arms)
     return cycle(length, pose_at)
@@ -44,14 +46,16 @@ def shooting(aimed, length, kick):
 
 def flinching(pose):
     hit = pose.plus(hips=(0, -0.1, -0.45), chest=(-20, -8, 5), head=(-24, 10, 8)).but(left=Swing(45, 45, 50))
-    return clip({0: pose, 0.07: hit, 0.2: pose.plus(hips=(0, -0.15, -0.1), chest=(7, 0, 0), head=(8, 0, 0)), 0.35: pose})
+    return clip({0: pose, 0.07: hit, 0.2: pose.plus(hips=(0, -0.15, -0.1), chest=(7, 0, 0), head=(8, 0, 0)),
+                 0.35: pose})
 
 
 def striking(ready, wound, struck, through, length):
     return clip({0: ready, 0.3 * length: wound, 0.46 * length: struck, 0.64 * length: through, length: ready})
 
 
-GUARD = BRACED.but(chest=(6, 16, 0), left=Reach((-0.8, 4.0, 1.7), (-40, 0, 0)), right=Reach((0.9, 3.8, 1.0), (-50, 0, 0)))
+GUARD = BRACED.but(chest=(6, 16, 0), left=Reach((-0.8, 4.0, 1.7), (-40, 0, 0)),
+                   right=Reach((0.9, 3.8, 1.0), (-50, 0, 0)))
 PUNCHED = GUARD.but(hips=(0, -0.35, 0.5), chest=(14, -38, 0), right=Reach((0.2, 4.2, 3)), left=Swing(-20, 25, 90))
 PUNCH = striking(GUARD, GUARD.but(hips=(0, -0.3, -0.3), chest=(-4, 42, 0), right=Reach((1.6, 3.9, -0.3))),
                  PUNCHED, PUNCHED, 0.55)
@@ -73,7 +77,8 @@ PISTOL_AIM = BRACED.but(chest=(3, -24, 0), pelvis=(0, -12, 0), right=Reach((1.0,
                         left_foot=(-0.8, 0, -0.5, 0), right_foot=(0.75, 0, 0.55, 0))
 RIFLE_AIM = BRACED.but(chest=(5, 36, 0), pelvis=(0, 18, 0), head=(3, 4, -5), right=Reach((1.0, 3.55, 1.2)),
                        left=Support((-0.3, 0.1, 0.8)))
-HIP_AIM = BRACED.but(chest=(-3, 38, 0), pelvis=(0, 20, 0), right=Reach((1.05, 3.1, 0.6)), left=Support((-0.4, 0.3, 1.1)))
+HIP_AIM = BRACED.but(chest=(-3, 38, 0), pelvis=(0, 20, 0), right=Reach((1.05, 3.1, 0.6)),
+                     left=Support((-0.4, 0.3, 1.1)))
 ACROSS = {"chest": (0, 10, 0), "right": Reach((0.9, 3.0, 1.15), (-16, -62, 0)), "left": Support((0, 0.05, 1.5))}
 SHOULDERED = {"right": Reach((1.85, 3.5, 1.0), (-42, 0, -20))}
 HELD_UP = {"right": Reach((1.85, 3.2, 0.8), (8, 12, -14))}
@@ -81,7 +86,8 @@ HELD_UP = {"right": Reach((1.85, 3.2, 0.8), (8, 12, -14))}
 # stance: (arms while it carries the weapon, pose when ready, attack, a second name for the attack's length)
 STANCES = {
     "Unarmed": ({}, GUARD, PUNCH, "Punch"),
-    "Pistol": ({"right": Reach((1.8, 2.9, 0.8), (32, 6, 0))}, PISTOL_AIM, shooting(PISTOL_AIM, 0.4, 1.1), "HandgunShooting"),
+    "Pistol": ({"right": Reach((1.8, 2.9, 0.8), (32, 6, 0))}, PISTOL_AIM, shooting(PISTOL_AIM, 0.4, 1.1),
+               "HandgunShooting"),
     "Rifle": (ACROSS, RIFLE_AIM, shooting(RIFLE_AIM, 0.3, 0.6), "GunAtk"),
     "Heavy": (ACROSS, HIP_AIM, shooting(HIP_AIM, 0.6, 1.3), "ShotgunShooting"),
     "Throw": (HELD_UP, RAISED, THROW, "BoomerangAtk"),
@@ -112,21 +118,26 @@ def rolling(turned):
 
 COMMON = {
     "Death1": clip({0: REST, 0.2: FLUNG.but(move=(0, 1.5, -0.2), tumble=(-42, 0, 0)), **landing(ON_BACK, 0.45)}),
-    "Death2": clip({0: REST, 0.15: REST.but(chest=(-18, 0, 0), head=(-25, 0, 0), left=Swing(20, 50), right=Swing(20, 50)),
+    "Death2": clip({0: REST, 0.15: REST.but(chest=(-18, 0, 0), head=(-25, 0, 0), left=Swing(20, 50),
+                                            right=Swing(20, 50)),
                     0.4: KNEELING, 0.55: KNEELING.plus(chest=(6, 0, 0)), **landing(ON_FACE, 0.8)}),
     "Death3": clip({0: REST, 0.22: LIMP.but(move=(0, 2.6, -0.4), tumble=(-22, 190, 0)),
                     0.42: LIMP.but(move=(0.4, 2.2, 0), tumble=(-58, 330, 0)),
                     **landing(ON_BACK.but(tumble=(-88, 395, 0), move=(1, 0.85, 1.4)), 0.6)}),
-    "CrouchDeath": clip({0: CROUCHED, 0.18: CROUCHED.but(tumble=(-30, 0, 0), move=(0, 0.4, 0)), **landing(ON_BACK, 0.45)}),
-    "Stunned": cycle(1.2, lambda t: Pose(hips=(0.22 * sin(t), -0.3, 0.15 * cos(t)), chest=(10 + 8 * cos(t), 0, 10 * sin(t)),
+    "CrouchDeath": clip({0: CROUCHED, 0.18: CROUCHED.but(tumble=(-30, 0, 0), move=(0, 0.4, 0)),
+                         **landing(ON_BACK, 0.45)}),
+    "Stunned": cycle(1.2, lambda t: Pose(hips=(0.22 * sin(t), -0.3, 0.15 * cos(t)),
+                                         chest=(10 + 8 * cos(t), 0, 10 * sin(t)),
                                          head=(14 + 14 * cos(t - 0.9), 0, -18 * sin(t - 0.9)), toes_out=-12,
-                                         left=Swing(14, 14 - 9 * sin(t), 6, 30), right=Swing(14, 14 + 9 * sin(t), 6, 30))),
+                                         left=Swing(14, 14 - 9 * sin(t), 6, 30),
+                                         right=Swing(14, 14 + 9 * sin(t), 6, 30))),
     "CrouchDown": clip({0: REST, 0.3: CROUCHED}),
     "Crouch": breathing(CROUCHED, 1.6),
     "CrouchUp": clip({0: CROUCHED, 0.3: REST}),
     "Cower": cycle(0.3, lambda t: COWERING.plus(chest=(0, 0, 2 * sin(t)), head=(0, 6 * cos(t), 0)), steps=4),
     "HandsUp": cycle(0.6, lambda t: Pose(hips=(0, -0.3, -0.15), head=(4, 14 * sin(t), 0), toes_out=-10,
-                                         left=Swing(10, 112 + 9 * sin(t), 20), right=Swing(10, 112 - 9 * sin(t), 20)), steps=4),
+                                         left=Swing(10, 112 + 9 * sin(t), 20), right=Swing(10, 112 - 9 * sin(t), 20)),
+                     steps=4),
     "Wave": cycle(0.8, lambda t: Pose(chest=(0, 0, 5), head=(-5, 0, -7), left=Reach((-1.25, 2.7, 0.25), (90, 0, 0)),
                                       right=Swing(15, 118 + 20 * sin(t), 25)), steps=4),
     "Laugh": cycle(0.36, lambda t: Pose(hips=(0, -0.14 + 0.08 * sin(t), 0), chest=(-13 + 3 * sin(t), 0, 0),

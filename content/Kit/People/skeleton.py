@@ -12,7 +12,8 @@ def nodes_below(parent):
     nodes = [{"name": HOLDERS[parent], "rotation": WEAPON_TURN}] if parent in HOLDERS else []
     for name, (its_parent, position) in BONES.items():
         if its_parent == parent:
-            nodes.append({"name": name, "position": position, "scale": SCALES.get(name, 1), "children": nodes_below(name)})
+            nodes.append({"name": name, "position": position, "scale": SCALES.get(name, 1),
+                          "children": nodes_below(name)})
     return nodes
 
 
