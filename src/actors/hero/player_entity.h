@@ -5,6 +5,11 @@
 namespace game {
 
 /// The hero.
-class PlayerEntity : public BaseEntity {};  // UNBUILT
+class PlayerEntity : public BaseEntity {  // UNBUILT
+public:
+    void OnDoDameage(Ref<BaseEntity> /*target*/, const DamageReceiveInfo& /*info*/) {}
+
+    bool bSiShenAtk = false;
+};
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "foundation/singletons/base_singlton.h"
 #include "level/data/level_info.h"
+#include "level/drops/drop_prop.h"
 
 namespace game {
 
@@ -9,6 +10,7 @@ namespace game {
 class LevelConfigData {  // UNBUILT
 public:
     Shared<LevelInfo> levelInfo;
+    LevelPropDrop propDropInfo;
 };
 
 /// Holds the loaded level and the state of the run.
