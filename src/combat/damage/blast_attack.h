@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// An explosion without a dealer, which hurts friend and foe. Clip events and messages can set it off.
+/// An explosion without a dealer, which hurts friend and foe. A message can set it off.
 class BlastAttack : public Component {
 public:
     void Describe(Fields& fields) override;
