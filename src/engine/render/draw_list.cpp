@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 
+#include <glm/matrix.hpp>
 #include <limits>
 #include <utility>
 
@@ -12,7 +13,7 @@ namespace engine {
 namespace {
 
 /// Unseen cells this small are drawn all the same, rather than breaking a draw call in two.
-constexpr std::uint32_t kBridgedIndices = 600;
+constexpr std::uint32_t kBridgedIndices = 300;
 /// Room for a busy street, so that the list seldom has to grow.
 constexpr size_t kReservedVertices = 1 << 16;
 constexpr std::uint32_t kQuadIndices[] = {0, 1, 2, 0, 2, 3};
@@ -151,7 +152,9 @@ void DrawList::Work::AddCells(const Shared<Mesh>& mesh, const Mat4& toWorld, Dra
     run.model = toWorld;
     // Scenery lies behind whatever stands in it, which should hide as much of it as it can.
     if (!item.order.blended) item.order.distance = std::numeric_limits<float>::max();
+    const float eyeHeight = (glm::inverse(toWorld) * Vec4(view.position, 1)).y;
     for (const Mesh::Cell& cell : mesh->Cells()) {
+        if (cell.underside && eyeHeight > cell.bounds.max.y && !run.state.twoSided) continue;
         if (!view.Sees(Transformed(cell.bounds, toWorld))) continue;
         if (run.indexCount > 0 && cell.firstIndex > run.firstIndex + run.indexCount + kBridgedIndices) {
             items.push_back(item);

@@ -1,7 +1,7 @@
 #include "engine/render/mesh.h"
 
 #include <map>
-#include <span>
+#include <tuple>
 
 #include "engine/core/error.h"
 
@@ -10,7 +10,8 @@ namespace {
 
 /// Above this it is cheaper to give a mesh its own draw call than to move its vertices every frame.
 constexpr int kMostBatchedTriangles = 2000;
-constexpr float kCellSize = 24;
+constexpr float kCellSize = 16;
+constexpr float kStraightDown = -0.99f;
 
 Bounds BoundsOf(std::span<const Vertex> vertices) {
     if (vertices.empty()) return {};
@@ -40,19 +41,19 @@ Mesh::Mesh(std::vector<Vertex> newVertices, std::vector<std::uint32_t> newIndice
 void Mesh::SplitIntoCells() {
     // With the long axis first, the cells in view are mostly one run of indices.
     const bool longInX = bounds.Size().x >= bounds.Size().z;
-    std::map<std::pair<int, int>, std::vector<std::uint32_t>> grid;
+    std::map<std::tuple<bool, int, int>, std::vector<std::uint32_t>> grid;
     for (auto triangle = indices.begin(); triangle != indices.end(); triangle += 3) {
-        const Vec3 sum =
-            vertices[triangle[0]].position + vertices[triangle[1]].position + vertices[triangle[2]].position;
-        const int x = FloorToInt(sum.x / (3 * kCellSize)), z = FloorToInt(sum.z / (3 * kCellSize));
-        std::vector<std::uint32_t>& cell = grid[longInX ? std::pair(x, z) : std::pair(z, x)];
+        const Vec3 a = vertices[triangle[0]].position, b = vertices[triangle[1]].position;
+        const Vec3 c = vertices[triangle[2]].position;
+        const bool underside = Normalized(Cross(b - a, c - a)).y < kStraightDown;
+        const glm::ivec3 place(glm::floor((a + b + c) / (3 * kCellSize)));
+        std::vector<std::uint32_t>& cell = grid[{underside, longInX ? place.x : place.z, longInX ? place.z : place.x}];
         cell.insert(cell.end(), triangle, triangle + 3);
     }
     indices.clear();
-    for (const auto& [place, cellIndices] : grid) {
+    for (const auto& [key, cellIndices] : grid) {
         const Vec3 first = vertices[cellIndices.front()].position;
-        Cell cell{
-            static_cast<std::uint32_t>(indices.size()), static_cast<std::uint32_t>(cellIndices.size()), {first, first}};
+        Cell cell{static_cast<std::uint32_t>(indices.size()), static_cast<std::uint32_t>(cellIndices.size()), {first, first}, std::get<bool>(key)};
         for (const std::uint32_t index : cellIndices) cell.bounds.Include(vertices[index].position);
         indices.insert(indices.end(), cellIndices.begin(), cellIndices.end());
         cells.push_back(cell);

@@ -32,6 +32,7 @@ public:
     struct Cell {
         std::uint32_t firstIndex = 0, indexCount = 0;
         Bounds bounds;
+        bool underside = false;  ///< Its triangles face straight down.
     };
 
     /// Throws if an index is out of range. The limbs' bounds are worked out here.

@@ -246,7 +246,7 @@ private:
         const glm::mat3 turn = NormalMatrix(context.matrix);
         for (const shapes::Face& face : shape) {
             const auto first = static_cast<std::uint32_t>(geometry.vertices.size());
-            const Vec3 normal = glm::normalize(turn * shapes::NormalOf(face));
+            const Vec3 normal = turn * shapes::NormalOf(face);
             for (const shapes::Corner& corner : face) {
                 Color color = Lerp(paint->color, top, InverseLerp(bounds.min.y, bounds.max.y, corner.position.y));
                 color.a *= corner.opacity;

@@ -70,6 +70,7 @@ void Deform(Shape& shape, const Json& part) {
             p = {plan.x, p.y - pivot, plan.y};
         }
     }
+    if (taper != Vec2(1)) shape = shapes::Cleaned(shape);
 }
 
 }  // namespace

@@ -261,6 +261,12 @@ Shape SoftPlane(Vec2 size, float border) {
     return shape;
 }
 
+Shape Cleaned(const Shape& shape) {
+    Shape cleaned;
+    for (const Face& face : shape) AddFace(cleaned, face);
+    return cleaned;
+}
+
 Vec3 NormalOf(const Face& face) {
     Vec3 sum(0);
     const Vec3 origin = face.front().position;

@@ -46,6 +46,8 @@ Shape Halo(Vec2 radii, int sides);
 /// A rectangle facing up, with a border that fades out.
 Shape SoftPlane(Vec2 size, float border);
 
+/// The shape without the corners and faces that have collapsed.
+Shape Cleaned(const Shape& shape);
 /// The unit normal of the side that shows; zero for a face without area.
 Vec3 NormalOf(const Face& face);
 /// Corner indices of the triangles that fill a face.
