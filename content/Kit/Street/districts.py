@@ -13,7 +13,7 @@ def ground(road, paver, kerb):
 
 # The light, as (sun, sky light, fog, zenith, other fields), then the colours.
 DISTRICTS = {
-    "OldTown": (("#FFB866", "#7F93C6", "#6A5590", "#1A1F4D", {}), {}),
+    "OldTown": (("#FFB866", "#8293D2", "#6A5590", "#1A1F4D", {}), {}),
     "Docks": (
         ("#FFD9A0", "#7AA3BC", "#44708A", "#14304D", {"fogStart": 80, "fogEnd": 240, "sunStrength": 0.58}),
         {**ground("#3E4E58", "#66767C", "#C9A94E"), "wall": ["#B5533C", "#3F7F96", "#7C8F94", "#C99440", "#47806B"],

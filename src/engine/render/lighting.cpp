@@ -13,9 +13,9 @@ AT_STARTUP(AddTemplateShorthand("atmosphere", "SceneLighting", "atmosphere"));
 Light Light::Studio(Quat viewRotation) {
     Light light;
     light.toSun = viewRotation * Normalized(Vec3(-0.55f, 0.6f, -0.6f));
-    light.sun = {0.52f, 0.46f, 0.36f};
-    light.sky = {0.68f, 0.70f, 0.80f};
-    light.ground = {0.44f, 0.43f, 0.58f};
+    light.sun = {0.54f, 0.48f, 0.38f};
+    light.sky = {0.76f, 0.78f, 0.88f};
+    light.ground = {0.50f, 0.50f, 0.66f};
     return light;
 }
 

@@ -26,7 +26,7 @@ public:
     Vec2 sunAngles{36, 55};  ///< The pitch and yaw that the light shines along.
     Color sunColor = Color::Hex(0xFFB866);
     float sunStrength = 0.7f;
-    Color skyLight = Color::Hex(0x7F93C6);
+    Color skyLight = Color::Hex(0x8293D2);
     Color groundLight = Color::Hex(0x55548A);
     Color fogColor = Color::Hex(0x6A5590);
     Color zenithColor = Color::Hex(0x1A1F4D);

@@ -228,6 +228,16 @@ TEST_F(DrawingTest, ARenderTextureIsDrawnOnlyWhileShownAndNoLargerThanThat) {
     EXPECT_THAT(ScreenAt(20, 8), IsAbout(kBlack));
 }
 
+TEST_F(DrawingTest, ALineIsAsWideAsAskedAndAMeshMadeInCodeIsDrawn) {
+    OnOverlay([](DrawList& list) { list.AddLine(std::array{Vec3(0, 90, 0), Vec3(100, 90, 0)}, kGreen, 6); });
+    const Ref<MeshRenderer> fan = Spawn("material: {shader: Unlit, color: '#FF0000'}")->GetComponent<MeshRenderer>();
+    fan->SetMesh(MakeShared<Mesh>(std::vector<Vertex>{{{0, 0, 0}}, {{0, 60, 0}}, {{60, 0, 0}}}, std::vector{0u, 1u, 2u}));
+    EXPECT_THAT(ScreenAt(10, 10), IsAbout(kRed));
+    EXPECT_THAT(ScreenAt(50, 92), IsAbout(kGreen));
+    EXPECT_THAT(ScreenAt(50, 94), IsAbout(kBlack));
+    EXPECT_THROW(Mesh({{}, {}, {}}, {0, 1, 3}), Error);
+}
+
 TEST_F(DrawingTest, ASpriteKnowsItsSizeAndBorder) {
     const Shared<Sprite> sprite = Sprite::FromSvg(R"(<svg stroke-width="3" width="48px" height="32" data-border="1 2 3 4"/>)");
     EXPECT_EQ(sprite->Size(), Vec2(48, 32));

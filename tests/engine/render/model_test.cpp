@@ -98,6 +98,15 @@ parts:
               (Colors{"#101010", "#222222", "#00FF00", "#222222", "#202020 glow"}));
 }
 
+TEST_F(ModelTest, ALargeBuildIsSharedButNotKept) {
+    const Shared<Model> model = Define("parts: [{box: 1, repeat: [500, 2, 0, 0]}]");
+    Shared<Mesh> mesh = model->Build().solid;
+    EXPECT_EQ(model->Build().solid, mesh);
+    const std::weak_ptr<Mesh> watcher = std::exchange(mesh, nullptr).Pointer();
+    EXPECT_TRUE(watcher.expired());
+    EXPECT_EQ(model->Build().solid->TriangleCount(), 500 * 12);
+}
+
 TEST_F(ModelTest, AMistakeNamesItsLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"{box: 1, colour: red}", "a part has no 'colour'"},

@@ -26,11 +26,18 @@ void Model::Describe(Fields& fields) {
     fields("skeleton", skeleton);
 }
 
-const ModelMeshes& Model::Build(int variant, const Palette& overrides) const {
+ModelMeshes Model::Build(int variant, const Palette& overrides) const {
     const std::pair key(variant, overrides.Key());
-    const auto found = built.find(key);
-    if (found != built.end()) return found->second;
-    return built[key] = BuildModel(parts, PaletteOf(variant).With(overrides), variant);
+    if (const auto found = built.find(key); found != built.end()) {
+        const Built& earlier = found->second;
+        const ModelMeshes meshes{Shared<Mesh>(earlier.solid.lock()), Shared<Mesh>(earlier.soft.lock())};
+        if (earlier.hasSolid == bool(meshes.solid) && earlier.hasSoft == bool(meshes.soft)) return meshes;
+    }
+    const ModelMeshes meshes = BuildModel(parts, PaletteOf(variant).With(overrides), variant);
+    const bool isLarge = meshes.solid && !meshes.solid->Cells().empty();
+    built[key] = {meshes.solid.Pointer(), meshes.soft.Pointer(), isLarge ? ModelMeshes() : meshes, bool(meshes.solid),
+                  bool(meshes.soft)};
+    return meshes;
 }
 
 ModelMeshes Model::AtRest(const ModelMeshes& meshes) const {

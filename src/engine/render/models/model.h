@@ -24,8 +24,8 @@ class Model : public Asset {
 public:
     void Describe(Fields& fields) override;
 
-    /// Each variant and palette is built once. Throws, naming file and line, on a mistake in the parts.
-    const ModelMeshes& Build(int variant = 0, const Palette& overrides = {}) const;
+    /// All who ask for a variant and palette share one build. Throws, naming file and line, on a mistake in the parts.
+    ModelMeshes Build(int variant = 0, const Palette& overrides = {}) const;
     /// A build with its bones in the rest pose, as rigid meshes.
     ModelMeshes AtRest(const ModelMeshes& meshes) const;
     /// Where a bone lies in the model's skeleton; the identity if that has no such bone.
@@ -36,10 +36,17 @@ public:
     Json parts;  ///< As written.
 
 private:
+    /// A small build is kept for good; a piece of map only while something draws it.
+    struct Built {
+        std::weak_ptr<Mesh> solid, soft;
+        ModelMeshes kept;
+        bool hasSolid = false, hasSoft = false;
+    };
+
     Palette palette;
     OrderedMap<int, Palette> variants;
     std::string skeleton;  ///< The address of a template whose objects are the bones.
-    mutable std::map<std::pair<int, std::string>, ModelMeshes> built;
+    mutable std::map<std::pair<int, std::string>, Built> built;
 };
 
 }  // namespace engine
