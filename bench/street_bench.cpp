@@ -33,7 +33,8 @@ struct Roamer : Component {
 
 Ref<SceneObject> Release(const std::string& address, float height, float speed) {
     const Vec3 place(Random::Range(kArena.min.x, kArena.max.x), height, Random::Range(kArena.min.z, kArena.max.z));
-    const Ref<SceneObject> object = Instantiate(Assets::LoadTemplate(address), place, Euler(0, Random::Range(0.f, 360.f), 0));
+    const Ref<SceneObject> object =
+        Instantiate(Assets::LoadTemplate(address), place, Euler(0, Random::Range(0.f, 360.f), 0));
     object->AddComponent<Roamer>()->speed = speed;
     return object;
 }

@@ -53,7 +53,10 @@ void Mesh::SplitIntoCells() {
     indices.clear();
     for (const auto& [key, cellIndices] : grid) {
         const Vec3 first = vertices[cellIndices.front()].position;
-        Cell cell{static_cast<std::uint32_t>(indices.size()), static_cast<std::uint32_t>(cellIndices.size()), {first, first}, std::get<bool>(key)};
+        Cell cell{static_cast<std::uint32_t>(indices.size()),
+                  static_cast<std::uint32_t>(cellIndices.size()),
+                  {first, first},
+                  std::get<bool>(key)};
         for (const std::uint32_t index : cellIndices) cell.bounds.Include(vertices[index].position);
         indices.insert(indices.end(), cellIndices.begin(), cellIndices.end());
         cells.push_back(cell);

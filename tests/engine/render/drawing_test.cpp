@@ -231,7 +231,8 @@ TEST_F(DrawingTest, ARenderTextureIsDrawnOnlyWhileShownAndNoLargerThanThat) {
 TEST_F(DrawingTest, ALineIsAsWideAsAskedAndAMeshMadeInCodeIsDrawn) {
     OnOverlay([](DrawList& list) { list.AddLine(std::array{Vec3(0, 90, 0), Vec3(100, 90, 0)}, kGreen, 6); });
     const Ref<MeshRenderer> fan = Spawn("material: {shader: Unlit, color: '#FF0000'}")->GetComponent<MeshRenderer>();
-    fan->SetMesh(MakeShared<Mesh>(std::vector<Vertex>{{{0, 0, 0}}, {{0, 60, 0}}, {{60, 0, 0}}}, std::vector{0u, 1u, 2u}));
+    fan->SetMesh(
+        MakeShared<Mesh>(std::vector<Vertex>{{{0, 0, 0}}, {{0, 60, 0}}, {{60, 0, 0}}}, std::vector{0u, 1u, 2u}));
     EXPECT_THAT(ScreenAt(10, 10), IsAbout(kRed));
     EXPECT_THAT(ScreenAt(50, 92), IsAbout(kGreen));
     EXPECT_THAT(ScreenAt(50, 94), IsAbout(kBlack));
@@ -239,7 +240,8 @@ TEST_F(DrawingTest, ALineIsAsWideAsAskedAndAMeshMadeInCodeIsDrawn) {
 }
 
 TEST_F(DrawingTest, ASpriteKnowsItsSizeAndBorder) {
-    const Shared<Sprite> sprite = Sprite::FromSvg(R"(<svg stroke-width="3" width="48px" height="32" data-border="1 2 3 4"/>)");
+    const Shared<Sprite> sprite =
+        Sprite::FromSvg(R"(<svg stroke-width="3" width="48px" height="32" data-border="1 2 3 4"/>)");
     EXPECT_EQ(sprite->Size(), Vec2(48, 32));
     EXPECT_EQ(sprite->border, (SpriteBorder{1, 2, 3, 4}));
     EXPECT_THROW(Sprite::FromSvg("<svg viewBox='0 0 8 8'/>"), Error);
@@ -247,7 +249,8 @@ TEST_F(DrawingTest, ASpriteKnowsItsSizeAndBorder) {
 
 TEST_F(DrawingTest, AnIconIsItsModelFittedAndOutlined) {
     Assets::Define("Test/Bar", "{class: Model, parts: [{box: [8, 2, 2], at: [30, 9, 0], color: '#FF0000 glow'}]}");
-    Assets::Define("Test/bar.png", "{class: ModelPicture, of: Test/Bar, size: 100, view: [0, 180, 0], outlineColor: '#00FF00'}");
+    Assets::Define("Test/bar.png",
+                   "{class: ModelPicture, of: Test/Bar, size: 100, view: [0, 180, 0], outlineColor: '#00FF00'}");
     const Shared<Sprite> icon = Assets::Load<Sprite>("Test/bar.png");
     EXPECT_FALSE(Window::HasContext());
     OnOverlay([&](DrawList& list) { list.AddUi(Quad({0, 0}, {100, 100}), kInPlace, icon); });

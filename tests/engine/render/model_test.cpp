@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "engine/render/mesh_renderer.h"
 #include "engine/assets/catalog.h"
+#include "engine/render/mesh_renderer.h"
 #include "support/engine_fixture.h"
 
 namespace engine {
@@ -109,16 +109,14 @@ TEST_F(ModelTest, ALargeBuildIsSharedButNotKept) {
 
 TEST_F(ModelTest, AMistakeNamesItsLine) {
     const std::pair<const char*, const char*> cases[] = {
-        {"{box: 1, colour: red}", "a part has no 'colour'"},
-        {"{box: 1, color: rust}", "no colour 'rust'"},
-        {"{box: 1, color: a, palette: {a: b, b: a}}", "in a circle"},
-        {"{box: 1, cone: 1}", "one shape"},
-        {"{extrude: [[0, 0], [1, 1]]}", "at least 3 points"},
-        {"{model: Test/Model6}", "contains itself"},
+        {"{box: 1, colour: red}", "a part has no 'colour'"},          {"{box: 1, color: rust}", "no colour 'rust'"},
+        {"{box: 1, color: a, palette: {a: b, b: a}}", "in a circle"}, {"{box: 1, cone: 1}", "one shape"},
+        {"{extrude: [[0, 0], [1, 1]]}", "at least 3 points"},         {"{model: Test/Model6}", "contains itself"},
     };
     for (const auto& [part, problem] : cases) {
         const Shared<Model> model = Define(std::string("parts:\n  - ") + part);
-        EXPECT_THAT([&] { model->Build(); }, ThrowsMessage<Error>(::testing::AllOf(HasSubstr(":3"), HasSubstr(problem))));
+        EXPECT_THAT([&] { model->Build(); },
+                    ThrowsMessage<Error>(::testing::AllOf(HasSubstr(":3"), HasSubstr(problem))));
     }
 }
 
@@ -144,7 +142,8 @@ TEST_F(ModelTest, EveryModelInTheContentBuilds) {
             const Shared<Asset> asset = Assets::LoadAny(address);
             if (const Shared<Model> model = asset.As<Model>()) model->Build();
             if (const Shared<Template> tree = asset.As<Template>()) {
-                for (const auto& renderer : tree->Root()->GetComponentsInChildren<MeshRenderer>(Among::All)) renderer->Meshes();
+                for (const auto& renderer : tree->Root()->GetComponentsInChildren<MeshRenderer>(Among::All))
+                    renderer->Meshes();
             }
         });
     }
