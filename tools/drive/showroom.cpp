@@ -7,6 +7,9 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/graphic.h"
+#include "foundation/localisation/text_content.h"
 
 namespace game::drive {
 namespace {
@@ -108,12 +111,18 @@ void AddPicture(Ref<SceneObject> holder, const Shared<Texture>& picture, Quat vi
     sheet->SetLocalPosition(kUp * (size.y / 2));
 }
 
-/// Game logic would look for a level to play in, so only the engine's components are kept.
+/// Game logic would look for a level to play in, so only the engine's components and the widgets are kept.
 void StripGameComponents(SceneObject& object) {
     for (const Ref<Component>& component : object.GetComponentsInChildren<Component>(Among::All)) {
+        if (component.As<Widget>() || component.As<MeshModifier>() || component.As<TextContent>()) continue;
         const Component& actual = *component;
         if (HasText(typeid(actual).name(), "4game")) component->DestroyComponent();
     }
+}
+
+bool IsInterface(const Subject& subject) {
+    const Shared<Template> original = Assets::LoadAny(subject.address).As<Template>();
+    return original && (original->Root()->GetComponent<RectTransform>() || original->Root()->GetComponent<Canvas>());
 }
 
 /// An inactive root that holds the subject.
@@ -124,6 +133,7 @@ Ref<SceneObject> MakeExhibit(const Subject& subject, const Options& options) {
     holder->SetActive(false);
     holder->KeepAcrossScenes();
     holder->AddComponent<ModelPalette>()->Set(options.palette);
+    if (IsInterface(subject)) holder->AddComponent<Canvas>()->mode = Canvas::Mode::Overlay;
     if (original) {
         const Ref<SceneObject> copy = Instantiate(original->Root(), holder);
         copy->SetActive(true);
@@ -238,16 +248,19 @@ std::vector<std::string> Showroom::Show(Session& session, const std::vector<std:
     }
     session.RunFrames();  // The stripped components go at the end of a frame.
     HideTheGame();
-    const bool hasOwnCamera = exhibits.size() == 1 && exhibits.front()->GetComponentInChildren<Camera>();
+    // Widgets lie over whatever else is shown.
+    std::vector<Ref<SceneObject>> solids = exhibits;
+    std::erase_if(solids, [](Ref<SceneObject> exhibit) { return bool(exhibit->GetComponent<Canvas>()); });
+    const bool hasOwnCamera = solids.size() == 1 && solids.front()->GetComponentInChildren<Camera>();
     for (const Ref<SceneObject>& exhibit : exhibits) {
-        if (!hasOwnCamera) exhibit->SetLayerRecursively(kStageLayer);
+        if (!hasOwnCamera && Contains(solids, exhibit)) exhibit->SetLayerRecursively(kStageLayer);
         exhibit->SetActive(true);
         for (const Ref<Component>& component : exhibit->GetComponentsInChildren<Component>()) {
             if (!options.play.empty()) component->CallByName("Play", {options.play});
         }
     }
     session.RunFrames();  // What is animated takes its pose before it is measured.
-    if (!hasOwnCamera) exhibits.push_back(MakeStage(exhibits, options));
+    if (!hasOwnCamera && !solids.empty()) exhibits.push_back(MakeStage(solids, options));
     return names;
 }
 
@@ -262,6 +275,9 @@ void Showroom::Clear() {
 
 void Showroom::HideTheGame() {
     for (const Ref<Camera>& camera : RenderSystem::Get().Cameras()) hidden.push_back(camera);
+    for (const Ref<Canvas>& canvas : Scenes::FindComponents<Canvas>()) {
+        if (canvas->IsEnabled() && canvas->IsRoot()) hidden.push_back(canvas);
+    }
     for (const Ref<Component>& component : hidden) component->SetEnabled(false);
 }
 

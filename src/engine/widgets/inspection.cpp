@@ -151,6 +151,7 @@ std::string PathOf(const SceneObject& object) {
 Sight Look() {
     const Screen screen;
     Sight sight;
+    std::pair<std::string, Rect> previous;
     for (int i = 0; i < Count(screen.nodes); ++i) {
         const SheetNode& node = screen.nodes[i];
         if (IsControl(node.object) && screen.PointOn(node)) sight.buttons.push_back(PathOf(*node.object));
@@ -158,7 +159,9 @@ Sight Look() {
         const auto text = node.graphic.As<Text>();
         const std::string wording = text ? Wording(text->Layout()) : "";
         if (wording.empty() || !screen.CanBeSeen(i)) continue;
-        sight.texts.push_back(wording);
+        // A tab or a switch may draw its text again over itself.
+        const std::pair placed{wording, node.ScreenBox()};
+        if (std::exchange(previous, placed) != placed) sight.texts.push_back(wording);
         if (text->Layout().overflows) sight.overflows.push_back(PathOf(*node.object) + ": " + wording);
     }
     return sight;

@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::size_t kLongestTag = 24;
 constexpr float kLargestSize = 500;
+constexpr float kHeavyWeight = 0.017f;
 
 constexpr std::pair<std::string_view, Color> kColorNames[] = {
     {"white", kWhite},
@@ -53,7 +54,8 @@ struct OpenTags {
         if (tag == "/color") return Pop(colors);
         if (tag == "/size") return Pop(sizes);
         if (tag == "i" || tag == "/i") italic = tag == "i";
-        return tag == "i" || tag == "/i" || tag == "b" || tag == "/b";  // The font is bold already.
+        if (tag == "b" || tag == "/b") heavy = tag == "b";
+        return tag == "i" || tag == "/i" || tag == "b" || tag == "/b";
     }
 
     /// The length of the tag that the text starts with, or 0.
@@ -66,6 +68,7 @@ struct OpenTags {
     std::vector<Color> colors;
     std::vector<float> sizes;
     bool italic = false;
+    bool heavy = false;
 };
 
 }  // namespace
@@ -81,6 +84,7 @@ std::vector<TextLayout::Character> ReadMarkup(std::u32string_view text, const Te
         TextLayout::Character& character = characters[i];
         character.glyph = text[i] == '\t' ? ' ' : text[i] < ' ' ? 0 : text[i];
         character.fontSize = Clamp(open.sizes.empty() ? float(style.fontSize) : open.sizes.back(), 1, kLargestSize);
+        character.weight = (style.heavy || open.heavy) && !IsChinese(character.glyph) ? kHeavyWeight : 0;
         character.italic = open.italic;
         character.ownColor = !open.colors.empty();
         if (character.ownColor) character.color = open.colors.back();

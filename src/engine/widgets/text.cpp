@@ -23,6 +23,7 @@ void Text::Describe(Fields& fields) {
     fields("minSize", style.minFontSize);
     fields("align", style.alignment);
     fields("lineSpacing", style.lineSpacing);
+    fields("heavy", style.heavy);
     fields("wrap", style.wrap);
     fields("truncate", style.truncate);
     fields("richText", style.richText);
@@ -111,7 +112,8 @@ void Text::AddCharacter(UiMesh& toFill, const TextLayout::Character& character, 
     };
 
     GlyphAtlas& atlas = Engine::Get<GlyphAtlas>();
-    const GlyphAtlas::Glyph glyph = atlas.Find(character.glyph, pixelSize);
+    const float thickening = character.weight * float(pixelSize);
+    const GlyphAtlas::Glyph glyph = atlas.Find(character.glyph, pixelSize, thickening);
     const int first = Count(toFill.vertices);
     const Color ink = character.ownColor ? character.color.WithAlpha(character.color.a * color.a) : color;
     toFill.AddQuad(placed(glyph.rect, cursor), glyph.uv, ink);

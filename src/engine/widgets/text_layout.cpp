@@ -20,8 +20,6 @@ constexpr float kTolerance = 0.01f;
 constexpr std::u32string_view kNeverStartsLine = U"，。、：；！？）》」』】’”…%,.:;!?)]";
 constexpr std::u32string_view kNeverEndsLine = U"（《「『【‘“([";
 
-bool IsChinese(char32_t glyph) { return glyph >= 0x2E80; }
-
 bool MayBreakBetween(char32_t before, char32_t after) {
     if (after == ' ') return false;
     if (before == ' ') return true;
@@ -40,7 +38,8 @@ public:
         layout.characters = marked;
         for (TextLayout::Character& character : layout.characters) {
             character.fontSize = character.fontSize * float(fontSize) / float(std::max(style.fontSize, 1));
-            character.width = character.glyph ? Font::Advance(character.glyph) * character.fontSize : 0;
+            const float advance = character.glyph ? Font::Advance(character.glyph) + character.weight : 0;
+            character.width = advance * character.fontSize;
         }
         layout.visibleCount = Count(source);
         layout.characters.emplace_back();

@@ -13,12 +13,15 @@ struct TextStyle {
     int minFontSize = 0;
     Alignment alignment = Alignment::Centre;
     float lineSpacing = 1;
+    bool heavy = false;  ///< Thickens Latin letters. Chinese characters would clog.
     bool wrap = true;
     bool truncate = false;  ///< Drops the lines that do not fit.
     bool richText = true;   ///< Reads `<color=#RRGGBB>`, `<size=N>`, `<b>` and `<i>`.
 
     bool operator==(const TextStyle&) const = default;
 };
+
+inline bool IsChinese(char32_t glyph) { return glyph >= 0x2E80; }
 
 /// Where the characters of a text lie in a box, measured from the box's middle.
 struct TextLayout {
@@ -27,6 +30,7 @@ struct TextLayout {
         Vec2 cursor;         ///< Its left end, on the baseline.
         float width = 0;
         float fontSize = 0;
+        float weight = 0;  ///< How far its strokes are thickened, in font sizes.
         bool italic = false;
         bool ownColor = false;
         Color color;

@@ -78,8 +78,12 @@ def pause(icon):
 
 @sign
 def video(icon):
-    icon.rect(12, 24, 104, 80, shaded("#E6EBFF"), 18)
-    icon.polygon([(52, 44), (86, 64), (52, 84)], RED, flat=True, stroke=RED, stroke_width=6)
+    with icon.placed(turn=-10, about=(18, 48)):
+        icon.rect(16, 26, 96, 22, WHITE, 5)
+        for x in (30, 58, 86):
+            icon.polygon([(x + 8, 26), (x + 21, 26), (x + 13, 48), (x, 48)], INK, flat=True)
+    icon.rect(16, 50, 96, 64, shaded("#E6EBFF"), 10)
+    icon.polygon([(55, 68), (79, 82), (55, 96)], INK, flat=True, stroke=INK, stroke_width=6)
 
 
 @sign

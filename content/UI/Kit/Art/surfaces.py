@@ -68,15 +68,17 @@ surface("inset", (80, 96), (26, 30, 26, 26), 22, [
 
 for name, top, bottom, rim in (
     ("card", "#37468B", "#2B376F", "#5A6DC2"),
-    ("card_gold", "#7A5A3A", "#45396A", GOLD),
-    ("card_green", "#25706E", "#274468", GREEN),
+    ("card_gold", "#4D5FBC", "#3A479A", GOLD),
+    ("card_green", "#2A6A8A", "#27487A", GREEN),
     ("card_dark", "#202A52", "#1A2245", "#303C74"),
 ):
+    marked = rim in (GOLD, GREEN)
+    foot, width = (rim, 6) if marked else (mix(bottom, rim, 0.4), 4)
     surface(name, (80, 112), (26, 26, 26, 30), 22, [
         (EDGE, 0, 0, 0),
-        (darker(mix(bottom, rim, 0.3), 0.4), 2, 2, 2),
-        (down(rim, mix(bottom, rim, 0.4)), 2, 2, 7),
-        (down(top, bottom), 4, 5, 9),
+        (darker(foot, 0.4), 2, 2, 2),
+        (down(lighter(rim, 0.4) if marked else rim, foot), 2, 2, 7),
+        (down(top, bottom), width, width + 1, width + 5),
     ])
 
 surface("pill", (64, 56), (28, 27, 28, 27), 28, [("#3A4888", 0, 0, 0), (down("#080C1C", "#111831"), 2, 2, 2)])
