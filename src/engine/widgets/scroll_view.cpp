@@ -71,7 +71,7 @@ float ScrollView::NormalizedPosition(Axis axis) const {
     Layouts::RebuildWaiting();
     const Rect view = Viewport()->LocalRect(), bounds = ContentBounds();
     const float hidden = bounds.Size()[axis] - view.Size()[axis];
-    return hidden > kSettled ? (view.min[axis] - bounds.min[axis]) / hidden : 0;
+    return hidden > kSettled ? (view.min[axis] - bounds.min[axis]) / hidden : content->Pivot()[axis];
 }
 
 void ScrollView::SetNormalizedPosition(Axis axis, float position) {

@@ -55,7 +55,8 @@ TEST(TextLayoutTest, ShrinksToFitAndKnowsWhenThatFails) {
 }
 
 TEST(TextLayoutTest, AlignsEachLineWithoutItsTrailingBlanks) {
-    const TextLayout layout = TextLayout::Make("一二  \n三", {.fontSize = 20, .alignment = Alignment::TopRight}, {100, 200});
+    const TextLayout layout =
+        TextLayout::Make("一二  \n三", {.fontSize = 20, .alignment = Alignment::TopRight}, {100, 200});
     EXPECT_FLOAT_EQ(layout.characters[0].cursor.x, 10);
     EXPECT_FLOAT_EQ(layout.characters[5].cursor.x, 30);
     EXPECT_NEAR(layout.characters[0].cursor.y, 80, 1);
@@ -85,7 +86,8 @@ TEST_F(GraphicTest, TextsKeepTheirGlyphsWhenAPageRunsFull) {
         const auto& vertices = flood->GetMesh().vertices;
         const Bitmap page = flood->MainTexture()->Paint();
         for (int i = 0; i < Count(vertices); i += 6) {
-            const Vec2 from = Vec2(vertices[i].uv0) * float(page.width), to = Vec2(vertices[i + 2].uv0) * float(page.width);
+            const Vec2 from = Vec2(vertices[i].uv0) * float(page.width),
+                       to = Vec2(vertices[i + 2].uv0) * float(page.width);
             int ink = 0;
             for (int x = int(from.x); x < int(to.x); ++x) ink += page.Pixel(x, page.height - int(from.y + to.y) / 2)[0];
             EXPECT_GT(ink, 0);

@@ -28,7 +28,8 @@ TEST_F(RectTest, NotationPlacesTheRectangle) {
 }
 
 TEST_F(RectTest, AMovedObjectKeepsItsNewAnchoredPositionThroughResizesAndCopies) {
-    const auto parent = Show("{rect: {size: 200}, children: [{name: A, active: false, rect: {anchor: right, size: 20}}]}");
+    const auto parent =
+        Show("{rect: {size: 200}, children: [{name: A, active: false, rect: {anchor: right, size: 20}}]}");
     const auto child = parent->At<RectTransform>("A");
     child->Object()->SetLocalPosition({70, 5, 0});
     EXPECT_THAT(child->AnchoredPosition(), IsAt(-30, 5));
@@ -68,7 +69,8 @@ children:
   - {{name: Eye, position: [3, 40, -7], rotation: [50, 90, 0], components: {{Camera: {0}}}}}
   - name: Sheet
     components: {{Canvas: {{mode: Camera, camera: "@../Eye"}}}}
-    children: [{{name: Dot, rect: {{anchor: top, at: [100, -200]}}}}])", lens));
+    children: [{{name: Dot, rect: {{anchor: top, at: [100, -200]}}}}])",
+                                       lens));
         engine->screenSize = {540, 779.5f};
         RunFrames();
         const Vec3 dot = root->At("Sheet/Dot")->Position();

@@ -35,7 +35,7 @@ protected:
 use: UI/Kit/ScrollList
 with: {spacing: 0, padding: 0}
 rect: {size: 400}
-children: [{name: Viewport/Content/Row, repeat: 10, rect: {height: 100}, components: {Button: {}}}])"))
+children: [{name: "Viewport/Content/Row{i}", repeat: 10, rect: {height: 100}, components: {Button: {}}}])"))
             ->GetComponent<ScrollView>();
     }
 
@@ -138,7 +138,9 @@ TEST_F(PointerTest, NestedListsEachTakeTheDragsAlongTheirOwnAxis) {
     const auto outer = ShowList();
     const auto inner = Spawn(R"(
 use: UI/Kit/ScrollRow
-children: [{name: Viewport/Content/Wide, rect: {width: 2000}}])", outer->Content()->Object())->GetComponent<ScrollView>();
+children: [{name: Viewport/Content/Wide, rect: {width: 2000}}])",
+                             outer->Content()->Object())
+                           ->GetComponent<ScrollView>();
     inner->Object()->SetAsFirstSibling();
     Pull({600, 650}, {400, 660});
     EXPECT_TRUE(inner->IsDragging() && !outer->IsDragging());
@@ -175,8 +177,8 @@ TEST_F(PointerTest, ASliderFollowsThePointerAndABarLetsItThrough) {
 
 TEST_F(PointerTest, ADropdownOpensOnScreenAndCoversTheRest) {
     Watch(Show("{name: Under, rect: stretch, components: {Button: {}}}"));
-    const auto dropdown = Show("{use: UI/Kit/Dropdown, with: {options: [a, b, c]}, rect: {anchor: bottom}}")
-                              ->GetComponent<Dropdown>();
+    const auto dropdown =
+        Show("{use: UI/Kit/Dropdown, with: {options: [a, b, c]}, rect: {anchor: bottom}}")->GetComponent<Dropdown>();
     dropdown->onValueChanged += [this](int value) { heard.push_back(ToText(value)); };
     Click({500, 40});
     Click(Inspection::PointOf("Item2"));
