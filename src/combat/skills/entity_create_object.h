@@ -19,7 +19,7 @@ public:
     virtual void SetHandle(Shared<FXHandle> handle) = 0;
 };
 
-/// The behaviour on an effect's object, if there are such.
+/// The behaviour on an effect's object, if it has one.
 Ref<IEntityCreateObject> BehaviourOf(const Shared<FXHandle>& effect);
 /// Starts that behaviour for the cast, to run no longer than the effect does, and returns it.
 Ref<IEntityCreateObject> StartBehaviourOf(const Shared<FXHandle>& effect, const Shared<SkillContext>& ctx);

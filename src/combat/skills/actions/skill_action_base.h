@@ -1,0 +1,31 @@
+#pragma once
+
+#include "combat/skills/skill_context.h"
+
+namespace game {
+
+/// One thing that a skill does. Every cast shares the asset, so what a call starts lives in the cast's context.
+class SkillActionBase : public Asset {
+public:
+    virtual void Do(const Shared<Skill>& skill, const Shared<SkillContext>& ctx,
+                    const Skill::ActionInfo& actionInfo) = 0;
+};
+
+/// Where the families of actions come in a listing.
+struct SkillActionOrder {
+    static constexpr int FlyingObject = 200;
+    static constexpr int UAV = 400;
+};
+
+/// When an effect's object is made.
+enum class EffectLoad { WhenReady, AtOnce };
+
+/// Plays an effect between caster and target, about `point`. Nothing for an effect without a name.
+Shared<FXHandle> PlayCastEffect(const EffectPlayInfo& effect, const SkillContext& ctx, Vec3 point,
+                                EffectLoad load = EffectLoad::WhenReady);
+
+/// Plays the effect that an entry names by number, and ties it to the cast unless the entry says otherwise.
+Shared<FXHandle> PlayEntryEffect(const Skill& skill, SkillContext& ctx, const Skill::ActionInfo& entry, Vec3 point,
+                                 EffectLoad load = EffectLoad::WhenReady);
+
+}  // namespace game

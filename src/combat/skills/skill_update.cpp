@@ -1,0 +1,31 @@
+#include "combat/skills/skill_update.h"
+
+#include "foundation/update/update_manager.h"
+#include "level/control/game_manager.h"
+
+namespace game {
+
+void SkillUpdate::Start() {
+    running = true;
+    ctx->AddUpdate(this);
+    ctx->onStop += {SharedFrom(this), &SkillUpdate::Stop};
+}
+
+void SkillUpdate::Stop() {
+    if (!std::exchange(running, false)) return;
+    const Ticker self = this;
+    UpdateManager::UnRegistLogic(self);
+    RemoveFirst(ctx->UpdateActions, self);
+    OnStopped();
+}
+
+void SkillUpdate::IUpdate() {
+    if (running) Tick();
+}
+
+bool IsLevelPaused() {
+    const Ref<GameManager> level = GameManager::Instance();
+    return level && level->IsThisPausing();
+}
+
+}  // namespace game
