@@ -1,0 +1,19 @@
+#pragma once
+
+#include "playerdata/save/user_persisten_base.h"
+
+namespace game {
+
+/// The saved state of the battle pass.
+class WarMakesData : public UserPersistenBase {  // UNBUILT
+public:
+    std::string KEY() const override { return "WarMakesData"; }
+
+    int WarMp() const { return warMp; }
+    void SetWarMp(int value) { warMp = value; }
+
+    int warMp = 0;
+    int additional = 0;  ///< 1 while the premium track is owned.
+};
+
+}  // namespace game
