@@ -8,6 +8,7 @@ namespace game {
 class PlayerEntity : public BaseEntity {  // UNBUILT
 public:
     void OnDoDameage(Ref<BaseEntity> /*target*/, const DamageReceiveInfo& /*info*/) {}
+    void OnDragEnd() {}
 
     bool bSiShenAtk = false;
 };

@@ -3,6 +3,10 @@
 #include "foundation/events/event_center.h"
 #include "foundation/singletons/pause_able.h"
 
+namespace engine {
+class Joystick;
+}
+
 namespace game {
 
 class BaseBossEntity;
@@ -18,6 +22,7 @@ public:
     void PausingThis(bool isPausing) override { isThisPausing = isPausing; }
 
     Ref<PlayerEntity> playerEntity;
+    Ref<Joystick> joystick;
     std::vector<Ref<BaseBossEntity>> allBossList;
     int OnCreatingBossCount = 0;
 

@@ -7,6 +7,8 @@ namespace game {
 /// What the worn equipment gives the hero. The values from `critOdds` to `evade`, but for `atk`, are fractions.
 struct UserInfo {
     void Describe(Fields& fields);
+    /// Takes in one attribute line. Percentages of health, attack and defence raise what is there; others replace it.
+    void Apply(int attributeId, float value);
 
     float maxHP = 0;
     float defense = 0;

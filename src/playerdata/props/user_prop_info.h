@@ -13,6 +13,8 @@ class SelectionEquipInfos;
 class UserPropInfo {
 public:
     static constexpr const char* kSaveKey = "propInfos_Data";
+    static constexpr int kNormalChestQuality = 4;
+    static constexpr int kAdvancedChestQuality = 5;
 
     void Describe(Fields& fields);
 
@@ -38,6 +40,8 @@ public:
 
     /// How much of the currency `str` one of the prop is worth. For any other prop: its grade, and no code.
     static int GetUse(const Shared<PropInfo>& info, std::string& str);
+    /// Grants and shows the currency that `num` used props are worth, if any.
+    static void GrantWorth(const Shared<PropInfo>& info, int num);
     /// The quality of the prop's frame.
     static int PropToGrade(const std::string& propType);
 

@@ -71,7 +71,20 @@ Shared<EquipInfos> MakeJewel(const std::string& index);
 /// "Equip_Weapon_Gun_4_2": the key under which equal items share a cell.
 std::string EquipToType(const Shared<EquipInfos>& infos);
 
+/// The pieces of such a key.
+struct EquipKey {
+    explicit EquipKey(const std::string& key);
+
+    std::string kind;
+    std::string subclass;
+    int quality;
+    int tier;
+};
+
 // Pictures
+
+/// The quality in which every fashion is framed.
+inline constexpr int kFashionQuality = 4;
 
 /// For props and fashion.
 std::string GetItemBG_Path(ItemType itemType, const std::string& itemName);

@@ -4,15 +4,21 @@
 
 namespace game {
 
-/// The player's settings.
-class GameSettingData {  // UNBUILT
+/// The player's settings. A setter that changes a value stores the record.
+class GameSettingData : public SharedObject {
 public:
+    void Describe(Fields& fields);
+
     bool IsVibrate() const { return isVibrate; }
+    void SetIsVibrate(bool value);
+    /// The music's volume, from 0 to 1.
     float IsMusic() const { return isMusic; }
+    void SetIsMusic(float value);
+    /// The sounds' volume, from 0 to 1.
     float IsSound() const { return isSound; }
-    void SetIsVibrate(bool value) { isVibrate = value; }
-    void SetIsMusic(float value) { isMusic = value; }
-    void SetIsSound(float value) { isSound = value; }
+    void SetIsSound(float value);
+
+    void Store();
 
 private:
     bool isVibrate = true;
@@ -21,13 +27,27 @@ private:
 };
 
 /// Holds the settings, the in-level pause flag and the game's time scale.
-class GameSettingsMangaer : public BaseSinglton<GameSettingsMangaer> {  // UNBUILT
+class GameSettingsMangaer : public BaseSinglton<GameSettingsMangaer> {
 public:
-    void Build() override { Object()->KeepAcrossScenes(); }
-    Shared<GameSettingData> SettingData() { return settingData; }
+    static constexpr const char* KEY_SETTINGDATA = "GameSettingData";
+
+    void Build() override;
+
+    Shared<GameSettingData> SettingData();
+
+    bool Pause() const { return pause; }
+    /// Broadcasts `GamePause` on a change. Does nothing while pausing is not allowed.
+    void SetPause(bool value);
+
+    float GameTimeScale() const { return gameTimeScale; }
+    void SetGameTimeScale(float value);
+
+    bool isMayPause = true;
 
 private:
-    Shared<GameSettingData> settingData = MakeShared<GameSettingData>();
+    float gameTimeScale = 1;
+    Shared<GameSettingData> settingData;
+    bool pause = false;
 };
 
 }  // namespace game
