@@ -3,9 +3,17 @@
 #include <algorithm>
 
 #include "engine/core/files.h"
+#include "foundation/startup/game_init.h"
+#include "foundation/time/time_stamp_timer_manager.h"
+#include "foundation/util/tools.h"
+#include "level/loading/loading_manager.h"
+#include "services/console/debug_player_log.h"
 #include "support/drive_script.h"
+#include "ui/windows/ui_manager.h"
 
 namespace game::testing {
+
+constexpr float kLongestTimeFetch = 10;
 
 GameFixture::GameFixture() : options({.dataDir = dataDir.Path(), .now = kStartTime}) {
     listener = Log::AddListener([this](LogLevel level, const std::string& message) {
@@ -24,6 +32,19 @@ void GameFixture::Start(const std::string& settingsYaml) {
     if (!settingsYaml.empty()) options.settingsFile = WriteSettings(dataDir.Path(), settingsYaml);
     session.reset();
     session = std::make_unique<drive::Session>(options);
+}
+
+void GameFixture::Boot(const std::string& settingsYaml) {
+    options.firstScene.clear();
+    Start(settingsYaml);
+    DebugPlayerLog::Able = options.debug;
+    Tools::GetScreenHeight();
+    GameInit::Instance().PreBuild();
+    TimeStampTimerManager::Instance().GetNetWorkTime({});
+    const auto clockIsSet = [] { return !TimeStampTimerManager::Instance().bOnlineChecking; };
+    if (!session->RunUntil(clockIsSet, kLongestTimeFetch)) throw Error("no network time");
+    GameInit::Instance().Build([] { LoadingManager::Instance().isStartApp = false; });
+    UIManager::Init();
 }
 
 Json GameFixture::Do(std::string_view script) {

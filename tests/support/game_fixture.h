@@ -27,6 +27,9 @@ protected:
 
     /// Starts the game with `options` and, if given, the text of a settings file. `Do` and `Try` do so when needed.
     void Start(const std::string& settingsYaml = {});
+    /// Starts the game and runs both start-up steps, but without the loading scene: the save, tables, texts, managers
+    /// and UI root are there, the log is on, and no lobby or level follows.
+    void Boot(const std::string& settingsYaml = {});
     /// Runs commands, one per line, and gives the last answer. One that is not ok throws, which ends the test.
     Json Do(std::string_view lines);
     /// Runs one command and gives its answer, ok or not.

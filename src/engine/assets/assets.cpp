@@ -167,6 +167,12 @@ void Release(std::string_view address) {
     if (found->second.Pointer().use_count() == 1) loaded.erase(found);
 }
 
+void ReleaseUnused() {
+    std::vector<std::string> addresses;
+    for (const auto& [address, asset] : AssetStore::Current().loaded) addresses.push_back(address);
+    for (const std::string& address : addresses) Release(address);
+}
+
 Json LoadDocument(std::string_view address) { return ExpandDocument(std::string(address)); }
 
 void Define(std::string address, std::string yaml) { AssetStore::Current().defined[address] = std::move(yaml); }

@@ -60,6 +60,8 @@ Shared<T> LoadResource(std::string_view path) {
 
 /// Forgets the asset unless someone still holds it. Templates stay, since handles to their objects do not hold them.
 void Release(std::string_view address);
+/// The same for every loaded asset.
+void ReleaseUnused();
 
 /// The YAML at an address, with its `use:` and parameters worked in.
 Json LoadDocument(std::string_view address);

@@ -31,6 +31,10 @@ public:
     /// Runs only when the manager's owner calls it.
     void Build() override {}
 
+protected:
+    /// For a manager that a template has placed.
+    static void SetInstance(Ref<T> manager) { _instance = manager; }
+
 private:
     static void Create() {
         if (creating) throw Error(ClassName<T>() + " asks for its own instance while it is being made");

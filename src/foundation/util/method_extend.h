@@ -22,7 +22,9 @@ inline namespace MethodExtend {
 
 // Buttons
 
-/// Makes `action`, followed by that sound (0 for none), the button's only listener.
+inline constexpr int kNoSound = 0;
+
+/// Makes `action`, followed by that sound, the only listener of the button.
 void SetListener(Ref<Button> btn, Action<> action, int soundName = sound::kClick);
 void RemoveListener(Ref<Button> btn);
 

@@ -17,6 +17,7 @@ public:
 class LevelDataManager : public BaseSinglton<LevelDataManager> {  // UNBUILT
 public:
     void Init() override { Object()->KeepAcrossScenes(); }
+    void LoadData(Action<> /*action*/) {}
 
     Shared<LevelConfigData> levelConfig;
 };

@@ -4,12 +4,20 @@
 
 namespace game {
 
-/// The guide's steps, and whether they have been passed.
-class GuideID {  // UNBUILT
+/// The guide's excerpts, and whether the player has passed them.
+class GuideID {
 public:
-    static constexpr const char* StartGame = "StartGame";
+    static constexpr const char* StartGame = "StartGame";  ///< The whole tutorial level.
+    static constexpr const char* StartGame1 = "StartGame1";
+    static constexpr const char* StartGame2 = "StartGame2";
+    static constexpr const char* StartGame3 = "StartGame3";
+    static constexpr const char* EquipLevelUp = "EquipLevelUp";
 
-    static bool IsUnPass(const std::string& id) { return !SaveDataManager::GetBool("GuideID." + id); }
+    static bool IsUnPass(const std::string& id) { return !SaveDataManager::GetBool(KeyOf(id)); }
+    static void SetPass(const std::string& id, bool b) { SaveDataManager::SetBool(KeyOf(id), b); }
+
+private:
+    static std::string KeyOf(const std::string& id) { return "GuideID." + id; }
 };
 
 }  // namespace game

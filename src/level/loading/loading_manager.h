@@ -9,7 +9,12 @@ namespace game {
 class LoadingManager : public BaseSinglton<LoadingManager> {  // UNBUILT
 public:
     void Init() override { Object()->KeepAcrossScenes(); }
+    static std::string SceneTypeToPath(SceneType sceneType) { return Format("Scenes/{0}", sceneType); }
 
+    bool isStartApp = true;
+    bool isLevel = false;
+    std::string GameLevelScene;
+    SceneType sceneType = SceneType::MainScene;
     SceneType curScene = SceneType::MainScene;
 };
 

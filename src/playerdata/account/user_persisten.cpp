@@ -8,6 +8,7 @@
 #include "foundation/time/time_stamp_timer_manager.h"
 #include "level/loading/loading_manager.h"
 #include "playerdata/account/user_data_info_config.h"
+#include "services/analytics/track_data_manager.h"
 #include "services/sdk/sdk_manager.h"
 #include "shop/battle_pass/war_makes_data.h"
 #include "ui/windows/ui_manager.h"

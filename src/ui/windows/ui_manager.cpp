@@ -122,6 +122,14 @@ Ref<UIWindowBase> UIManager::OpenUIWindow(const std::string& name, const UICallB
     const Ref<UIWindowBase> topNormal = UIStackManager()->GetLastUI(UIType::Normal);
     if (topNormal && topNormal->UIName() == name) return nullptr;
 
+    const auto callOnOpen = [&](Ref<UIWindowBase> window) {
+        RunGuarded(name + " OnOpen Exception: ", [&] { isOpenParams ? window->OnOpen(objs) : window->OnOpen(); });
+    };
+    if (const Ref<UIWindowBase> open = GetUI(name); open && open->ReopensInPlace()) {
+        callOnOpen(open);
+        return open;
+    }
+
     const Ref<UIWindowBase> ui = TakeForOpening(name);
     RemoveHideUI(ui);
     AddUI(ui);
@@ -131,7 +139,7 @@ Ref<UIWindowBase> UIManager::OpenUIWindow(const std::string& name, const UICallB
 
     ui->windowStatus = Status::OpenAnim;
     UISystemEvent::Dispatch(ui, UIEvent::OnOpen);
-    RunGuarded(name + " OnOpen Exception: ", [&] { isOpenParams ? ui->OnOpen(objs) : ui->OnOpen(); });
+    callOnOpen(ui);
     // One that closed itself just now would be shown again, and could never be closed.
     if (GetIsExits(ui)) UIAnimManager()->StartEnterAnim(ui, callback, isOpenParams ? Args() : objs);
     return ui;

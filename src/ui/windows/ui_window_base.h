@@ -29,6 +29,8 @@ public:
     virtual void OnOpen();
     virtual void OnOpen(const Args& objs);
     virtual void OnClose();
+    /// True if opening it while it is open only calls `OnOpen` again, in place of making a second instance.
+    virtual bool ReopensInPlace() const { return false; }
 
     virtual void OnHide() {}
     virtual void OnShow() {}

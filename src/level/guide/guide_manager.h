@@ -1,0 +1,15 @@
+#pragma once
+
+#include "foundation/singletons/base_singlton.h"
+
+namespace game {
+
+/// Runs the guide's excerpts.
+class GuideManager : public BaseSinglton<GuideManager> {  // UNBUILT
+public:
+    void Init() override { Object()->KeepAcrossScenes(); }
+    void LoadMaskController(Action<> complete) { complete(); }
+    void StartGuide(const std::string& /*guideExcerptName*/) {}
+};
+
+}  // namespace game

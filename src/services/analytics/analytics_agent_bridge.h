@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/platform/host.h"
+#include "foundation/prelude.h"
+
+namespace game {
+
+/// Hands events and user properties to the host's data agent.
+class AnalyticsAgentBridge : public Component {  // UNBUILT
+public:
+    static void Track(const std::string& eventName, const Json& properties, const std::string& /*appId*/) {
+        Host::Services().dataAgent->Call("trackEvents", {eventName, properties.Dump()});
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "foundation/prelude.h"
+
+namespace game {
+
+/// Downloads the chapters' packs in the background.
+class DownloadMgr : public Component {  // UNBUILT
+public:
+    static DownloadMgr& Instance() {
+        if (!instance) instance = SceneObject::Create("DownloadMgr")->AddComponent<DownloadMgr>();
+        instance->Object()->KeepAcrossScenes();
+        return *instance;
+    }
+
+    void StartDownLoadAssets(int /*chapter*/, Action<> complete, bool /*canretry*/) { complete(); }
+    void StartBackDwonload() {}
+
+private:
+    static inline Ref<DownloadMgr> instance;
+};
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "foundation/prelude.h"
+
+namespace game {
+
+/// The values that can change without a new release.
+class RemoteConfMgr : public Component {  // UNBUILT
+public:
+    static RemoteConfMgr& Instance() {
+        if (!instance) instance = SceneObject::Create("RemoteConfMgr")->AddComponent<RemoteConfMgr>();
+        instance->Object()->KeepAcrossScenes();
+        return *instance;
+    }
+
+    void Init() {}
+
+private:
+    static inline Ref<RemoteConfMgr> instance;
+};
+
+}  // namespace game
