@@ -15,6 +15,7 @@ namespace game::drive {
 namespace {
 
 constexpr int kStageLayer = 31;
+constexpr int kStartupFrames = 6;  ///< By then the game has made the cameras that must be hidden.
 constexpr float kPortraitFieldOfView = 28;
 constexpr float kFill = 0.88f;  ///< Of the picture, or of a cell.
 constexpr float kCellSize = 12;
@@ -240,6 +241,7 @@ std::vector<std::string> Showroom::Show(Session& session, const std::vector<std:
     const std::vector<Subject> subjects = ReadSubjects(words);
     Clear();
     if (subjects.empty()) return {};
+    while (Time::Frame() < kStartupFrames) session.RunFrames();
 
     std::vector<std::string> names;
     for (const Subject& subject : subjects) {
