@@ -35,6 +35,8 @@ public:
     void DelEquip(Shared<EquipInfos> equipInfos, bool isAll);
     /// Writes the whole saved record to the device.
     void SetEquipSave();
+    /// Runs `changes` and makes one write of all the saves that they ask for.
+    void SaveOnceAfter(const std::function<void()>& changes);
 
     /// A jewel's row. Logs and gives nothing for an unknown index.
     Shared<EquipTxt> GetConfigByIndex(const std::string& i) const;
@@ -71,6 +73,9 @@ private:
     static void RefreshStarDots(bool isAdd = true);
     static void RefreshJewelDots();
     static void RefreshAllDots();
+
+    bool gatheringSaves = false;
+    bool saveWanted = false;
 };
 
 }  // namespace game
