@@ -2,8 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/widgets/text.h"
-#include "equipment/config/equip_dataentry_txt.h"
-#include "equipment/items/equip_data_item.h"
+#include "equipment/model/equip_data_item.h"
 #include "foundation/localisation/language_manager.h"
 #include "foundation/localisation/text_keys.h"
 #include "ui/lists/data_item.h"

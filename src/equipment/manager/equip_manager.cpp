@@ -45,7 +45,7 @@ void EquipManager::OnConfigLoaded() {
 }
 
 void EquipManager::SetUpNewPlayer() {
-    constexpr AllEquipType kWeapon = AllEquipType::Weapon;
+    static constexpr AllEquipType kWeapon = AllEquipType::Weapon;
     contentSave = MakeShared<EquipContentSave>();
     // One write, so that no record is ever stored without its weapon.
     SaveOnceAfter([this] {

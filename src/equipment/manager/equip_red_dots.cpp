@@ -3,17 +3,13 @@
 #include "equipment/model/include_mgr.h"
 #include "level/loading/loading_manager.h"
 #include "playerdata/account/user_data_manager.h"
-#include "progression/red_dots/red_point_manager.h"
-#include "progression/red_dots/red_point_path.h"
+#include "progression/red_points/red_point_manager.h"
 #include "progression/unlocks/unlock_manager.h"
 
 namespace game {
 
 namespace {
 
-constexpr const char* kCombineUnlock = "HeCheng";
-constexpr const char* kInlayUnlock = "RongHe";
-constexpr const char* kStarUnlock = "ShengXing";
 constexpr int kJewelsToCombine = 3;
 
 bool IsUnlocked(const char* key) { return UnlockManager::Instance().GetIsUnlock(key); }
@@ -101,15 +97,16 @@ void EquipManager::Redpoint(bool isAdd, const std::vector<std::string>& path) {
     if (LoadingManager::Instance().curScene != SceneType::MainScene) return;
     for (const std::string& pattern : path) {
         if (pattern == RedPointPath::IntensifyRecoin) SwitchOff(pattern);
-        if (pattern == RedPointPath::EquipCombine && IsUnlocked(kCombineUnlock)) ApplyCombineRule();
+        if (pattern == RedPointPath::EquipCombine && IsUnlocked(unlock::kCombineJewels)) ApplyCombineRule();
     }
     if (path.at(0) == RedPointPath::IntensifyLv) {
         ApplyLevelRule(isAdd);
     } else if (path.at(0) == RedPointPath::IntensifyFuse) {
-        if (!IsUnlocked(kInlayUnlock)) return;
+        if (!IsUnlocked(unlock::kInlay)) return;
         ApplyInlayRule();
     }
-    if (Count(path) > 1 && path.at(1) == RedPointPath::IntensifyStar && IsUnlocked(kStarUnlock)) ApplyStarRule(isAdd);
+    if (Count(path) > 1 && path.at(1) == RedPointPath::IntensifyStar && IsUnlocked(unlock::kStars))
+        ApplyStarRule(isAdd);
 }
 
 void EquipManager::RefreshLevelDots(bool isAdd) { Redpoint(isAdd, {RedPointPath::IntensifyLv}); }
@@ -142,7 +139,7 @@ void EquipManager::OnGetEquip(Shared<BaseSubclassType> /*group*/, Shared<EquipIn
 }
 
 void EquipManager::OnUnlock(std::string key) {
-    if (key == kStarUnlock) RefreshStarDots();
+    if (key == unlock::kStars) RefreshStarDots();
 }
 
 }  // namespace game

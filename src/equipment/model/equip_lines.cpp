@@ -115,7 +115,8 @@ float StarDataItemValue(int starLevel, const Shared<EquipTxt>& txt, int id) {
     const float base = txt->addStarBaseValue.at(id);
     const float diff = txt->addStarDiff.at(id);
     if (id == 0) {
-        const int value = starLevel <= 0 ? RoundToInt(base) : Grown(base, starLevel, &EquipUpgradeAddConfig::starAddition);
+        const int value =
+            starLevel <= 0 ? RoundToInt(base) : Grown(base, starLevel, &EquipUpgradeAddConfig::starAddition);
         return static_cast<float>(value);
     }
     const int opensAt = id < Count(kStarLineOpensAt) ? kStarLineOpensAt.at(id) : 1;

@@ -52,8 +52,8 @@ void EquipTxt::ReadSuit(const RowData& rowData) {
     if (rowData.Text(17).empty()) return;
     if (!suit) throw Error(Format("row {0} has suit lines but no suit", Id));
     const std::vector<int> ids = rowData.Ints(17, kListSeparator);
-    const std::vector<float> values = rowData.Text(18).empty() ? std::vector<float>(ids.size())
-                                                               : rowData.Floats(18, kListSeparator);
+    const std::vector<float> values =
+        rowData.Text(18).empty() ? std::vector<float>(ids.size()) : rowData.Floats(18, kListSeparator);
     for (int i = 0; i < Count(ids); ++i) {
         suit->itemInfos.push_back(EquipTools::GetEquipDataItem(ids.at(i), DataItemType::SuitData, values.at(i)));
     }

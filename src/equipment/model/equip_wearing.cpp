@@ -54,7 +54,7 @@ void ReportToAnalytics(AllEquipType kind, const Shared<EquipInfos>& item) {
             Format("{0}_{1}_{2}_{3}", Localised(item->name), item->jurisdiction, item->quality, item->level);
         properties["equip_star"] = item->starLevel;
         properties["equip_ronghebaoshi"] = Join(jewels, "_");
-        AnalyticsAgentBridge::UserSet(properties);
+        AnalyticsAgentBridge::UserSet(properties, "");
     } catch (const std::exception& error) {
         Log::Error(error.what());
     }

@@ -2,12 +2,15 @@
 
 #include "foundation/singletons/singleton.h"
 #include "foundation/types/level_types.h"
+#include "foundation/types/talent_attribute_bonus.h"
 
 namespace game {
 
 /// The talent levels and the state of the dungeon that is being played.
 class GlobalData : public Singleton<GlobalData> {  // UNBUILT
 public:
+    TalentAttributeBonus talentAttribute() { return {}; }
+
     FubenType fubenType = FubenType::Jinbi;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "equipment/model/equip_data_item.h"
 #include "foundation/singletons/base_singlton.h"
+#include "foundation/types/equip_to_player_info.h"
 
 namespace game {
 
@@ -11,6 +13,8 @@ class FashionManager : public BaseSinglton<FashionManager> {  // UNBUILT
 public:
     void UnlockFasion(int /*id*/) {}
     Shared<FashionConfig> GetConfig(int /*id*/) const { return nullptr; }
+    EquipLines GetWearingFashionEquipData() { return {}; }
+    WeaponType GetWraringWeaponType(EquipToPlayerInfo toPlayerInfo) const { return toPlayerInfo.weaponType; }
 };
 
 }  // namespace game

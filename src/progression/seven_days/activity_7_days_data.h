@@ -8,6 +8,8 @@ namespace game {
 class Activity7DaysData : public UserPersistenBase {  // UNBUILT
 public:
     std::string KEY() const override { return "Activity7DaysData"; }
+
+    bool m_IsActivity7DaysEnd = false;
 };
 
 }  // namespace game

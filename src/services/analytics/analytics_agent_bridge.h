@@ -11,6 +11,9 @@ public:
     static void Track(const std::string& eventName, const Json& properties, const std::string& /*appId*/) {
         Host::Services().dataAgent->Call("trackEvents", {eventName, properties.Dump()});
     }
+    static void UserSet(const Json& properties, const std::string& /*appId*/) {
+        Host::Services().dataAgent->Call("trackUserSet", {properties.Dump()});
+    }
 };
 
 }  // namespace game

@@ -1,9 +1,8 @@
 #include "ui/lists/data_item.h"
 
 #include "engine/widgets/text.h"
-#include "equipment/config/equip_dataentry_txt.h"
-#include "equipment/items/equip_data_item.h"
-#include "equipment/rules/equip_tools.h"
+#include "equipment/model/equip_data_item.h"
+#include "equipment/model/equip_tools.h"
 #include "foundation/localisation/language_manager.h"
 
 namespace game {

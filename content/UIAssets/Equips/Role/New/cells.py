@@ -66,7 +66,11 @@ SLOTS = {
     "Watches": "M30 6 H50 L52 20 A23 23 0 0 1 52 60 L50 74 H30 L28 60 A23 23 0 0 1 28 20 Z M38 27 V43 H52 V38 H43 V27 Z",
     "Jewel": "M24 14 H56 L72 34 L40 70 L8 34 Z",
 }
+WORN = ["Garment", "Pants", "Shoe", "Weapon", "Ornament", "Watches"]
+
 for kind, outline in SLOTS.items():
-    d = Drawing(80, 80)
+    d = Drawing(128, 128, grid=(80, 80))
     d.path(outline, GHOST, fill_rule="evenodd", stroke=GHOST, stroke_width=3)
     save(f"empty_{kind}", d)
+    if kind in WORN:
+        save(f"hero_icon_{WORN.index(kind) + 1}", d)
