@@ -31,10 +31,10 @@ void FlyingStraightLineBoomerangObject::OnStartFly(const Shared<FlyHandle>& flyi
     const auto catcher = flying->Info.As<Ref<SceneObject>>();
     m_backTarget = catcher ? catcher : flying->Parent;
 
-    FlyingStraightLineObject::OnStartFly(flying);
-    if (!flying->IsFlying()) return;
+    // Before the start, whose contact test may turn it at once.
     SetIsBack(false);
     SetBackTimer();
+    FlyingStraightLineObject::OnStartFly(flying);
 }
 
 void FlyingStraightLineBoomerangObject::SetBackTimer() {

@@ -164,7 +164,9 @@ FlyingStraightLineObject::Entities FlyingStraightLineObject::SelectCanEjectionLi
 }
 
 Ref<BaseEntity> FlyingStraightLineObject::GetMinDistanceEntity(Vec3 startPosition, const Entities& list) {
-    const auto distanceTo = [&](Ref<BaseEntity> entity) { return Distance(startPosition, entity->Object()->Position()); };
+    const auto distanceTo = [&](Ref<BaseEntity> entity) {
+        return Distance(startPosition, entity->Object()->Position());
+    };
     const auto nearest = std::min_element(
         list.begin(), list.end(), [&](Ref<BaseEntity> a, Ref<BaseEntity> b) { return distanceTo(a) < distanceTo(b); });
     return nearest == list.end() ? nullptr : *nearest;

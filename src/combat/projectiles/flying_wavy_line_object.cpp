@@ -13,9 +13,7 @@ constexpr float kSwayReach = 1.5f;
 constexpr float kSwayTime = 0.2f;  ///< From one side to the other.
 constexpr float kChildHeight = 0.5f;
 
-float SwayAt(float seconds) {
-    return Lerp(-kSwayReach, kSwayReach, std::abs(Repeat(seconds / kSwayTime, 2) - 1));
-}
+float SwayAt(float seconds) { return Lerp(-kSwayReach, kSwayReach, std::abs(Repeat(seconds / kSwayTime, 2) - 1)); }
 
 }  // namespace
 
