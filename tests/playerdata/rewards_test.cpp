@@ -22,6 +22,8 @@ using ::testing::EndsWith;
 
 class Rewards : public AccountFixture {
 protected:
+    Rewards() { Account().LoadLevleData(); }
+
     /// The waiting rewards as "name count".
     static std::vector<std::string> Waiting() {
         std::vector<std::string> notes;

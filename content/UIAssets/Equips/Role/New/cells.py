@@ -68,9 +68,14 @@ SLOTS = {
 }
 WORN = ["Garment", "Pants", "Shoe", "Weapon", "Ornament", "Watches"]
 
-for kind, outline in SLOTS.items():
-    d = Drawing(128, 128, grid=(80, 80))
+
+def silhouette(outline, size):
+    d = Drawing(size, size, grid=(80, 80))
     d.path(outline, GHOST, fill_rule="evenodd", stroke=GHOST, stroke_width=3)
-    save(f"empty_{kind}", d)
+    return d
+
+
+for kind, outline in SLOTS.items():
+    save(f"empty_{kind}", silhouette(outline, 80))  # A cell shows it at its own size.
     if kind in WORN:
-        save(f"hero_icon_{WORN.index(kind) + 1}", d)
+        save(f"hero_icon_{WORN.index(kind) + 1}", silhouette(outline, 128))
