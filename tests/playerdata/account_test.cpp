@@ -49,11 +49,11 @@ TEST_F(Accounts, ARecordWrittenByHandLoadsAndKeepsItsUnknownKeys) {
         "propInfos_Data":"{\"propInfos\":[{\"propType\":\"BaoXiang1\",\"Number\":2,\"grade\":3}]}"})");
     UserPersisten& account = Account();
     account.LoadLevleData();
-    EXPECT_THAT((std::vector<std::int64_t>{account.UserLevel(), account.UserXP(), account.UserMoney(),
-                                           account.UserDiamond(), account.UserGem(), account.UserCultivation(),
-                                           account.UserTalentEnergy(), account.UserAwakenStone(), account.UserMp(),
-                                           account.Regtime()}),
-                ElementsAre(7, 12, 5'000'000'000, 1, 2, 3, 4, 5, 44, 99));
+    EXPECT_THAT(
+        (std::vector<std::int64_t>{account.UserLevel(), account.UserXP(), account.UserMoney(), account.UserDiamond(),
+                                   account.UserGem(), account.UserCultivation(), account.UserTalentEnergy(),
+                                   account.UserAwakenStone(), account.UserMp(), account.Regtime()}),
+        ElementsAre(7, 12, 5'000'000'000, 1, 2, 3, 4, 5, 44, 99));
     EXPECT_EQ(Props().GetInfo("BaoXiang1", 3)->Number, 2);
     EXPECT_EQ(Ephemeral().selectionChapter.chapterData.chapter, 2);
     EXPECT_EQ(account.GetPassAllLevelNum(), 21);

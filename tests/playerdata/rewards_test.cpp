@@ -1,7 +1,7 @@
+#include "engine/render/texture.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
-#include "engine/render/texture.h"
 #include "equipment/manager/equip_manager.h"
 #include "equipment/model/equip_tools.h"
 #include "equipment/model/selection_equip_infos.h"
@@ -56,8 +56,8 @@ protected:
 TEST_F(Rewards, CurrenciesRaiseTheAccountAndPropsStack) {
     const auto changes = Listen<std::string>(MyEventType::UserPropChange);
     const std::pair<const char*, const char*> currencies[] = {
-        {"ZuanShi", "UserDiamond"},     {"BaoShi", "UserGem"},          {"JingYan", "UserXP"},
-        {"YiNeng", "UserCultivation"},  {"TianFu", "UserTalentEnergy"}, {"JueXingShi", "UserAwakenStone"}};
+        {"ZuanShi", "UserDiamond"},    {"BaoShi", "UserGem"},          {"JingYan", "UserXP"},
+        {"YiNeng", "UserCultivation"}, {"TianFu", "UserTalentEnergy"}, {"JueXingShi", "UserAwakenStone"}};
     for (int amount = 1; const auto& [code, key] : currencies) {
         AddAward(ItemType::Prop, code, ++amount, "UnKnow", false);
         EXPECT_EQ(Saved(key), ToText(amount)) << code;
@@ -141,7 +141,8 @@ TEST_F(Rewards, WaitingRewardsAreMergedAndTheirCellsReused) {
     EXPECT_EQ(list->At<Text>("Equip/juLevel/levelText")->GetText(), "T2");
     EXPECT_THAT(PictureOf(list->At<Image>("Equip/icon")), EndsWith("Weapon_Gun_2.png"));
     list->At<Button>("Prop/icon")->Press();
-    EXPECT_THAT(TakeOpenings(), ElementsAre("ChooseEquipPopUpWindow 2 Shared<PropInfo> True"));
+    EXPECT_THAT(TakeOpenings(), ElementsAre(::testing::StartsWith("ChooseEquipPopUpWindow 2")));
+    EXPECT_EQ(NotedWindow::lastValues.Get<Shared<PropInfo>>(1)->Number, 1500);
     list->At<Button>("Equip/icon")->Press();
     EXPECT_EQ(NotedWindow::lastValues.Get<Shared<EquipInfos>>(1)->quality, 4);
 
@@ -164,8 +165,13 @@ TEST_F(Rewards, WaitingRewardsAreMergedAndTheirCellsReused) {
 
 TEST_F(Rewards, TheSharedCellChangesOnlyWhatItIsTold) {
     const Ref<PropItem_New> cell = AddCell<PropItem_New>();
-    cell->InitItemData({.itemsType = ItemType::Prop, .itemName = "ZuanShi", .NumOrLevel = "60", .levelOrNum_txt = "x",
-                        .showItemUIType = ShowItemUIType::None, .isClaim = "1"}, 1001);
+    cell->InitItemData({.itemsType = ItemType::Prop,
+                        .itemName = "ZuanShi",
+                        .NumOrLevel = "60",
+                        .levelOrNum_txt = "x",
+                        .showItemUIType = ShowItemUIType::None,
+                        .isClaim = "1"},
+                       1001);
     cell->ChangeState({.IsSelected = "1"});
     cell->OnClickItem();
     EXPECT_TRUE(cell->obj_Selected->IsActive() && cell->gird_FX->Find("FX_UI_zb_xuanzhong"));
@@ -199,7 +205,8 @@ TEST_F(Rewards, TheSmallCellOffersJewelsForCombining) {
     const Shared<EquipInfos> jewel = ItemTools::MakeJewel("A5");
     std::vector<int> counts;
     const auto show = [&](int count) {
-        cell->ShowCombinJewel(jewel, count, false, 0, [&](Shared<EquipInfos>, int n, Ref<SceneObject>) { counts.push_back(n); }, nullptr);
+        cell->ShowCombinJewel(
+            jewel, count, false, 0, [&](Shared<EquipInfos>, int n, Ref<SceneObject>) { counts.push_back(n); }, nullptr);
         return cell->objUpgrade->IsActive();
     };
     EXPECT_FALSE(show(2));
@@ -229,7 +236,9 @@ TEST_F(Rewards, TheBulkWindowUsesAsManyAsAreChosen) {
     Ref<SceneObject> content;
     const auto open = [&](const char* code) {
         Props().AddProp(code, 5, "");
-        content = UIManager::OpenUIWindow("BatchUseWindow", nullptr, true, {Props().GetInfo(code)})->Object()->At("BackGround/Content");
+        content = UIManager::OpenUIWindow("BatchUseWindow", nullptr, true, {Props().GetInfo(code)})
+                      ->Object()
+                      ->At("BackGround/Content");
     };
     const auto press = [&](const char* button, int times = 1) {
         while (times-- > 0) content->At<Button>(button)->Press();

@@ -45,17 +45,18 @@ def frame(quality, colour):
     return d
 
 
-def badge(colour):
-    d = Drawing(96, 54, grid=(64, 36))
-    d.rect(0, 0, 64, 36, EDGE, 13)
-    d.rect(2.5, 2.5, 59, 31, down(lighter(colour, 0.55), colour), 10.5)
-    d.rect(4.5, 5, 55, 26.5, down(darker(colour, 0.12), darker(colour, 0.42)), 8.5)
+def badge(colour, width=64):
+    d = Drawing(width * 3 // 2, 54, grid=(width, 36))
+    d.rect(0, 0, width, 36, EDGE, 13)
+    d.rect(2.5, 2.5, width - 5, 31, down(lighter(colour, 0.55), colour), 10.5)
+    d.rect(4.5, 5, width - 9, 26.5, down(darker(colour, 0.12), darker(colour, 0.42)), 8.5)
     return d
 
 
 for quality, colour in QUALITY.items():
     save(f"hero_img_5_{quality}", frame(quality, colour))
     save(f"hero_img_12_{quality}", badge(colour))
+    picture(f"UIAssets/Equips/ChooseEquip/hero_img_6_{quality}.png", badge(colour, 96))  # In the item's details.
 
 SLOTS = {
     "Weapon": "M8 22 H66 V18 H72 V38 H44 L42 48 H30 L26 66 H10 L16 38 H8 Z",
