@@ -23,11 +23,15 @@ void FlyHandle::CompleteFly() {
 void FlyHandle::Hit(Ref<SceneObject> gameObject) {
     if (_onHit || !IsFlying()) return;
     const auto pin = Pin();
-    const auto onHit = OnHit;  // The flight may end itself, and so drop the callback, before that has run.
     _onHit = true;
     ++_hitCount;
-    m_flyingObject->OnHit(gameObject);
-    Guard("projectile hit", [&] { onHit(m_flyingObject, gameObject, _hitCount); });
+    // The launcher comes first: the damage belongs to the leg that has ended, and the flight may start another.
+    Guard("projectile hit", [&] { OnHit(m_flyingObject, gameObject, _hitCount); });
+    if (IsFlying()) {
+        m_flyingObject->OnHit(gameObject);
+    } else if (const Ref<FlyingObject> ended = OwnFlight()) {
+        ended->PlayHitFX(gameObject);
+    }
     if (isCompleteOnHit) CompleteFly();
     _onHit = false;
 }
