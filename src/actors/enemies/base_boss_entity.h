@@ -2,6 +2,10 @@
 
 #include "combat/entity/base_entity.h"
 
+namespace engine {
+class Renderer;
+}
+
 namespace game {
 
 class DropProp;
@@ -19,6 +23,9 @@ public:
     Shared<KillObject> killObject;
     Shared<DropProp> dropProp;
     bool relaseOnDeath = true;
+    Ref<SceneObject> model;
+    std::vector<Ref<Renderer>> meshRenderers;
+    bool m_isDeath = false;
 };
 
 }  // namespace game

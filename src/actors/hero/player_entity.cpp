@@ -1,5 +1,7 @@
 #include "actors/hero/player_entity.h"
 
+#include "combat/weapons/remote_attack.h"
+
 namespace game {
 
 // UNBUILT: the hero is a plain fighter so far.
@@ -15,6 +17,8 @@ void PlayerEntity::Awake() {
 }
 void PlayerEntity::OnDragEnd() {}
 void PlayerEntity::OnEnable() {}
+void PlayerEntity::BearControl(bool locks, const std::string&, Action<>) { isLock = locks; }
+Ref<RemoteAttack> PlayerEntity::remoteAttack() const { return attackAble.As<RemoteAttack>(); }
 void PlayerEntity::Start() {}
 void PlayerEntity::Update() {}
 void PlayerEntity::OnDisable() {}

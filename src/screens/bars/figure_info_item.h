@@ -9,6 +9,9 @@ class FigureInfoItem : public Component {  // UNBUILT
 public:
     void ShowMpSlider(bool /*show*/) {}
     void SetMpValue(float /*value*/) {}
+    /// The shield bar.
+    void ShowAndHide(bool /*isBool*/) {}
+    void UptateShield(float /*value*/) {}
 };
 
 }  // namespace game
