@@ -34,9 +34,13 @@ void GameFixture::Start(const std::string& settingsYaml) {
     session = std::make_unique<drive::Session>(options);
 }
 
-void GameFixture::Boot(const std::string& settingsYaml) {
+void GameFixture::StartBare(const std::string& settingsYaml) {
     options.firstScene.clear();
     Start(settingsYaml);
+}
+
+void GameFixture::Boot(const std::string& settingsYaml) {
+    if (!session) StartBare(settingsYaml);
     DebugPlayerLog::Able = options.debug;
     Tools::GetScreenHeight();
     GameInit::Instance().PreBuild();

@@ -27,6 +27,8 @@ protected:
 
     /// Starts the game with `options` and, if given, the text of a settings file. `Do` and `Try` do so when needed.
     void Start(const std::string& settingsYaml = {});
+    /// Starts the host and the back end without the game, so that a test can replace services or assets before `Boot`.
+    void StartBare(const std::string& settingsYaml = {});
     /// Starts the game and runs both start-up steps, but without the loading scene: the save, tables, texts, managers
     /// and UI root are there, the log is on, and no lobby or level follows.
     void Boot(const std::string& settingsYaml = {});

@@ -22,7 +22,8 @@ class Skyline(Drawing):
         self.rim = mix(self.mid, sky[-1], 0.35)
 
     def glow(self, x, y, radius, colour, strength="70", squash=1):
-        self.ellipse(x, y, radius, radius * squash, Gradient((colour + strength, colour + "18", colour + "00"), "out"))
+        self.circle(0, 0, radius, Gradient((colour + strength, colour + "18", colour + "00"), "out"),
+                    transform=f"translate({x:.1f} {y:.1f}) scale(1 {squash})")
 
     def lamp(self, x, y, radius, colour):
         self.glow(x, y, radius * 5, colour)
@@ -30,7 +31,7 @@ class Skyline(Drawing):
 
     def heavens(self, sun):
         """`sun` is (x, y, radius)."""
-        self.rect(0, 0, WIDTH, HORIZON + 2, Gradient(self.sky))
+        self.rect(-4, -4, WIDTH + 8, HORIZON + 6, Gradient(self.sky))
         for _ in range(70):
             y = self.random.uniform(0, 1) ** 1.5 * 560
             self.circle(self.random.uniform(0, WIDTH), y, self.random.uniform(1, 2.4), "#FFFFFF", opacity=0.85 - y / 700)
@@ -117,7 +118,8 @@ class Skyline(Drawing):
                      fill, **style)
 
     def ground(self, colour):
-        self.rect(0, HORIZON, WIDTH, HEIGHT - HORIZON, Gradient((mix(colour, self.sky[2], 0.3), colour, mix(colour, NIGHT, 0.6))))
+        fill = Gradient((mix(colour, self.sky[2], 0.3), colour, mix(colour, NIGHT, 0.6)))
+        self.rect(-4, HORIZON, WIDTH + 8, HEIGHT - HORIZON + 4, fill)
 
     def street(self, verge=None, paint="#FFE2A8"):
         self.ground(verge or self.near)
@@ -125,7 +127,7 @@ class Skyline(Drawing):
         self.strip(-1, 1, Gradient((mix(self.mid, self.sky[-1], 0.6), mix(self.near, self.mid, 0.4), NIGHT)))
         for side in (-1, 1):
             self.strip(side, side * 1.05, Gradient((lighter(self.sky[-1]), self.rim, self.mid)))
-        for depth in (0.02, 0.06, 0.125, 0.23, 0.4):
+        for depth in (0.02, 0.06, 0.125, 0.24):
             self.strip(-0.025, 0.025, paint, depth, depth * 1.38, opacity=0.85 - depth)
 
     def street_lamps(self, colour):

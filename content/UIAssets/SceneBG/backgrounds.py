@@ -18,7 +18,8 @@ def old_town():
     s.rect(288, 490, 144, 140, s.body)
     s.polygon([(276, 492), (360, 310), (444, 492)], s.near)
     s.polygon([(360, 310), (444, 492), (396, 492)], s.rim)
-    s.line("M360 312 V262 M346 282 H374", s.near, 5)
+    s.line("M360 312 V250", s.near, 5)
+    s.polygon([(362, 250), (408, 264), (362, 278)], "#C9465A")
     for y in (486, 626, 790):
         s.rect(282, y, 156, 11, s.rim, 3)
     s.glow(360, 562, 130, WARM[0])
@@ -35,13 +36,13 @@ def old_town():
 
 
 def crane(s, x, scale):
+    s.lamp(x, HORIZON - 526 * scale, 6 * scale, "#FF4D5E")
     with s.placed(x, HORIZON, scale=scale):
         s.line("M-50 0 L-40 -400 M50 0 L40 -400 M-48 -90 L46 -190 L-44 -290 L42 -390 M-48 -90 H48 M-44 -290 H44", s.body, 11)
         s.line("M-130 -400 H300", "#C9623C", 20)
         s.line("M-120 -405 L0 -520 L280 -405 M0 -520 L140 -405 M0 -520 V-400 M200 -400 V-290", s.body, 6)
         s.rect(160, -290, 84, 40, "#D9A441", 3)
         s.rect(20, -388, 44, 36, WARM[0], 4)
-        s.lamp(0, -526, 6, "#FF4D5E")
 
 
 def docks():
@@ -181,10 +182,10 @@ def power_plant():
     s.row(s.far, 90, 260, "saw")
     s.haze()
     for x, size in ((500, 0.8), (240, 1)):
+        s.glow(x, HORIZON - 410 * size, 190 * size, "#9CFF4A", "90", 0.6)
         with s.placed(x, HORIZON, scale=size):
             for puff in range(9):
                 s.circle(9 * puff + 26 * math.sin(puff * 2.2), -420 - 44 * puff, 62 + 7 * puff, "#C4DCB0", opacity=0.3 - 0.03 * puff)
-            s.glow(0, -410, 190, "#9CFF4A", "90", 0.6)
             s.path("M-140 0 Q-60 -240 -86 -410 H86 Q60 -240 140 0 Z", Gradient((s.rim, s.body, s.near), "right"))
             s.rect(-84, -388, 168, 14, "#C9B03C")
             s.rect(-88, -414, 176, 8, "#C4FF7A", 4)
@@ -272,7 +273,7 @@ def laboratory():
         with s.placed(x, 846, turn=35 * side):
             s.path("M-58 -20 Q0 50 58 -20 Z", s.rim)
             s.line("M0 -16 V-58", s.near, 4)
-            s.lamp(0, -60, 4, "#FF4D5E")
+            s.circle(0, -60, 5, "#FF8A94")
     s.ground(s.near)
     for across in range(-9, 10):
         s.strip(across * 0.8 - 0.008, across * 0.8 + 0.008, Gradient(("#4FE3FFC0", "#4FE3FF10")))

@@ -74,6 +74,7 @@ void Image::Describe(Fields& fields) {
     fields("fill", fill);
     fields("fillAmount", fillAmount);
     fields("preserveAspect", preserveAspect);
+    fields("cover", cover);
     fields("borderScale", borderScale);
 }
 
@@ -101,9 +102,9 @@ float Image::PreferredSize(Axis axis) { return (sprite ? sprite->Size() : Rectan
 
 Rect Image::PictureRect() const {
     const Rect rect = Rectangle()->LocalRect();
-    if (!preserveAspect || !sprite) return rect;
+    if (!(preserveAspect || cover) || !sprite) return rect;
     const Vec2 ratio = rect.Size() / sprite->Size();
-    const Vec2 half = sprite->Size() * std::min(ratio.x, ratio.y) / 2.f;
+    const Vec2 half = sprite->Size() * (cover ? std::max(ratio.x, ratio.y) : std::min(ratio.x, ratio.y)) / 2.f;
     return {rect.Center() - half, rect.Center() + half};
 }
 

@@ -1,0 +1,72 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/texture.h"
+#include "engine/scene/scenes.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "foundation/time/time_stamp_timer_manager.h"
+#include "level/guide/guide_id.h"
+#include "level/loading/level_manager.h"
+#include "level/loading/loading_manager.h"
+#include "level/loading/loading_ui.h"
+#include "support/game_fixture.h"
+#include "ui/windows/ui_manager.h"
+
+namespace game {
+namespace {
+
+class LoadingScene : public testing::GameFixture {
+protected:
+    template <class T>
+    static Ref<T> ViewPiece(const char* path) {
+        return LoadingUI::Instance->Object()->At<T>(path);
+    }
+};
+
+TEST_F(LoadingScene, TheCaptionGrowsToSixDotsAndStartsOver) {
+    Do("until PrivacyUIWindow");
+    std::vector<std::string> captions;
+    for (int frame = 0; frame < 150; ++frame, session->RunFrames()) {
+        const std::string caption = ViewPiece<Text>("Status/Caption")->GetText();
+        if (captions.empty() || captions.back() != caption) captions.push_back(caption);
+    }
+    ASSERT_GE(captions.size(), 8u);
+    EXPECT_EQ(captions.at(6), "Loading......");
+    EXPECT_EQ(captions.at(7), "Loading");
+
+    LoadingUI::Instance->UpdateProgress(42);
+    EXPECT_EQ(ViewPiece<Text>("Status/Percent")->GetText(), "42%");
+}
+
+TEST_F(LoadingScene, EachChapterHasAPictureAndLaterOnesBorrowTheSecond) {
+    Do("until PrivacyUIWindow");
+    for (int chapter = 1; chapter <= 11; ++chapter) {
+        LoadingUI::Instance->SetBgSprite(chapter);
+        EXPECT_EQ(ViewPiece<Image>("Picture")->GetSprite()->Address(),
+                  Format("UIAssets/SceneBG/loading_bg_{0}.jpg", chapter > 10 ? 2 : chapter));
+    }
+}
+
+TEST_F(LoadingScene, ANewPlayerIsSentToTheTutorial) {
+    Do("until PrivacyUIWindow\ntap Accept");
+    EXPECT_FALSE(LoadingManager::Instance().isStartApp);
+    EXPECT_EQ(LoadingManager::Instance().curScene, SceneType::GameScene);
+    EXPECT_EQ(LevelManager::Instance().chapter, 1);
+    EXPECT_EQ(LevelManager::Instance().level, 0);
+}
+
+TEST_F(LoadingScene, ALaterPassWaitsForNetworkTimeAndClosesTheWindowsOnItsWayToTheLobby) {
+    Boot();
+    Assets::Define("Scenes/MainScene", "children: [{name: Lobby}]");
+    GuideID::SetPass(GuideID::StartGame, true);
+    Do("open PrivacyUIWindow");
+    Engine::Current().SetFocused(false);
+    Scenes::Load("Loading");
+    Do("until MainScene 2");
+    EXPECT_EQ(UIManager::ShowingCount(), 0);
+    EXPECT_FALSE(LoadingUI::Instance);
+    EXPECT_TRUE(TimeStampTimerManager::Instance().INetworkState());
+}
+
+}  // namespace
+}  // namespace game
