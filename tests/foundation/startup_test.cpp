@@ -16,9 +16,9 @@
 namespace game {
 namespace {
 
+using testing::DriveProcess;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-using testing::DriveProcess;
 
 class Startup : public testing::GameFixture {
 protected:
@@ -49,16 +49,17 @@ TEST_F(Startup, TheStepsRunInOrderAroundTimeAndConsent) {
 
     const std::string log = game.Errors();
     std::size_t position = 0;
-    for (const char* line : {"进入游戏===", "[Init] PreBuild", "[TrackDataManager] Init Complete", "[SDKManager] 初始化完成",
-                             "[Init] PreBuild - Complete", "网络检测1", "网络检测2", "[Init] Build", "UnlockManager:: k:",
-                             "[Init] UIManager - Init", "进入游戏时间====="}) {
+    for (const char* line : {"进入游戏===", "[Init] PreBuild", "[TrackDataManager] Init Complete",
+                             "[SDKManager] 初始化完成", "[Init] PreBuild - Complete", "网络检测1", "网络检测2",
+                             "[Init] Build", "UnlockManager:: k:", "[Init] UIManager - Init", "进入游戏时间====="}) {
         position = log.find(line, position);
         ASSERT_NE(position, std::string::npos) << line;
     }
 }
 
 TEST_F(Startup, ADamagedSaveStopsTheStartAndIsLeftAsItWas) {
-    EXPECT_THAT(FailureWith(Json::Object({{"PlayerSaveData", R"({"UserMoney":"12)"}})), HasSubstr("PlayerSaveData"));
+    EXPECT_THAT(FailureWith(Json::Object({{"PlayerSaveData", R"({"UserMoney":"12)"}})),
+                HasSubstr("the saved record in"));
 }
 
 TEST_F(Startup, LeavingWritesNothingIfTheSaveWasNotLoaded) {
@@ -89,7 +90,8 @@ TEST_F(Startup, EachLeaveSavesOnceAndReportsThePlayTimeSinceTheReturn) {
     EXPECT_EQ(Engine::Current().targetFrameRate, 30);
     std::vector<int> played;
     int returns = 0;
-    EventCenter::Addlistener(MyEventType::ApplicationPaused, Action<float>([&](float s) { played.push_back(RoundToInt(s)); }));
+    EventCenter::Addlistener(MyEventType::ApplicationPaused,
+                             Action<float>([&](float s) { played.push_back(RoundToInt(s)); }));
     EventCenter::Addlistener(MyEventType::ApplicationContinue, Action<>([&] { ++returns; }));
 
     Do("wait 7\nleave 100\nwait 2");

@@ -15,8 +15,10 @@ using ::testing::ElementsAre;
 class Unlocks : public testing::GameFixture {
 protected:
     Unlocks() {
-        EventCenter::Addlistener(MyEventType::UnlockEvent, Action<std::string>([this](auto key) { opened.push_back(key); }));
-        EventCenter::Addlistener(MyEventType::ShowGameTips, Action<std::string>([this](auto tip) { tips.push_back(tip); }));
+        EventCenter::Addlistener(MyEventType::UnlockEvent,
+                                 Action<std::string>([this](auto key) { opened.push_back(key); }));
+        EventCenter::Addlistener(MyEventType::ShowGameTips,
+                                 Action<std::string>([this](auto tip) { tips.push_back(tip); }));
     }
 
     /// Chapters 1 to 3 have 20 levels each.
@@ -37,7 +39,8 @@ unlocks:
         Assets::Define("Test/" + key, Format(R"(
 use: UI/Kit/SecondButton
 children: [{{name: Lock, use: UI/Kit/Lock, with: {{key: {0}}}}}]
-)", key));
+)",
+                                             key));
         return Instantiate(Assets::LoadTemplate("Test/" + key), UIManager::UIManagerGo()->At("Default/Canvas/TipsUI"));
     }
 

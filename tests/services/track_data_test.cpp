@@ -24,8 +24,8 @@ protected:
     void FollowFirstPlay() {
         Boot();
         EventCenter::Addlistener(MyEventType::GuideStep, Action<std::string, int>([this](std::string guide, int step) {
-            if (guide == "FirstEnterGame") steps.push_back(step);
-        }));
+                                     if (guide == "FirstEnterGame") steps.push_back(step);
+                                 }));
         TrackDataManager::SetFirstEnterGameEvent();
         EventCenter::Broadcast(MyEventType::EnterLevel, 1, 0);
     }
@@ -55,8 +55,16 @@ TEST_F(TrackData, OpeningDaysCountByRoundedElapsedTimeUntilOneIsSkipped) {
         double hoursSinceRegistration;
         int expected;
     };
-    for (const Case& c : {Case{0, 72, 1}, {1, 11, 1}, {1, 13, 2}, {2, 35, 2}, {2, 37, 3}, {3, 96, -1}, {-1, 0, -1},
-                          {3, 24, -1}, {6, 144, 7}, {7, 168, 7}}) {
+    for (const Case& c : {Case{0, 72, 1},
+                          {1, 11, 1},
+                          {1, 13, 2},
+                          {2, 35, 2},
+                          {2, 37, 3},
+                          {3, 96, -1},
+                          {-1, 0, -1},
+                          {3, 24, -1},
+                          {6, 144, 7},
+                          {7, 168, 7}}) {
         Calendar::StartStepping(kStartTime + c.hoursSinceRegistration * 3600);
         SaveDataManager::SetInt("openDay", c.counted);
         EventCenter::Broadcast(MyEventType::NewDay);
@@ -84,7 +92,8 @@ TEST_F(TrackData, APurchaseWithoutAProductIsPassedOverAndAnUnknownOneIsAFault) {
 
 TEST_F(TrackData, WinningTheFirstLevelEndsTheTutorial) {
     FollowFirstPlay();
-    for (const MyEventType event : {MyEventType::GameWin, MyEventType::GameWin, MyEventType::GameLost, MyEventType::GameExit}) {
+    for (const MyEventType event :
+         {MyEventType::GameWin, MyEventType::GameWin, MyEventType::GameLost, MyEventType::GameExit}) {
         EventCenter::Broadcast(event);
     }
     EXPECT_FALSE(GuideID::IsUnPass(GuideID::StartGame));

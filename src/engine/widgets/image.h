@@ -38,7 +38,7 @@ private:
     Fill fill = Fill::None;
     float fillAmount = 1;
     bool preserveAspect = false;
-    bool cover = false;  ///< Keeps its aspect and fills the rectangle, spilling over two of its sides.
+    bool cover = false;     ///< Keeps its aspect and fills the rectangle, spilling over two of its sides.
     float borderScale = 1;  ///< Units per pixel of the border; 0 stretches the sprite whole.
 };
 

@@ -6,6 +6,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "foundation/localisation/language_manager.h"
+#include "foundation/startup/game_init.h"
 #include "foundation/util/method_extend.h"
 #include "level/loading/loading.h"
 #include "playerdata/save/save_data_manager.h"
@@ -38,7 +39,10 @@ void PrivacyManager::Describe(Fields& fields) {
 
 void PrivacyManager::Init() {
     SetListener(m_selectBtn, {this, &PrivacyManager::Accept}, kNoSound);
-    SetListener(m_textBtn, [] { Device::OpenUrl(Settings::Text("app.privacyPage")); });
+    // The click is a row of the sound table, which is normally loaded only after the consent.
+    const int click = GameInit::IsLoadConfigComplete() ? sound::kClick : kNoSound;
+    SetListener(
+        m_textBtn, [] { Device::OpenUrl(Settings::Text("app.privacyPage")); }, click);
     m_tittle->SetText(Localised(kTitleText));
     m_info->SetText(Localised(kBodyText));
     m_textBtntext->SetText(Localised(kPolicyText));
