@@ -62,12 +62,14 @@ asset(FOLDER + "FX_shot_eruption", {
 shot("EnemyBullet", "FlyingStraightLineObject", {**DIRECT, "CollidierRange": 1},
      use="Kit/Effects/Shot", scale=1.2, **{"with": {"color": HOSTILE}})
 shot("EnemyOrb", "FlyingStraightLineObject", {**DIRECT, "CollidierRange": 1.2}, use="Kit/Effects/Orb", scale=1.2)
-shot("EnemyWave", "FlyingStraightLineObjectBox", {**DIRECT, "halfExtents": [4, 2, 1.2]},
-     parts=[{"extrude": [[-4.4, -1.8], [-3, 0.2], [0, 1.3], [3, 0.2], [4.4, -1.8], [2.4, -0.7], [0, -0.3], [-2.4, -0.7]],
-             "depth": 0.5, "turn": [90, 0, 0], "color": glowing(HOSTILE)},
-            {"extrude": [[-3, 0.2], [0, 1.3], [3, 0.2], [0, 0.7]], "depth": 0.7, "turn": [90, 0, 0], "color": glowing(HOT)},
-            halo([5.5, 2.8])],
-     children=[trail(0.8, 0.2, name=name, position=[x, 0, -1.5]) for name, x in (("TipL", -4), ("TipR", 4))])
+# A box first tests along the world's axes, so it has to be square to reach as far to its sides on every heading.
+shot("EnemyWave", "FlyingStraightLineObjectBox", {**DIRECT, "halfExtents": [3.2, 2, 3.2]},
+     children=[{"name": "Crescent", "position": [0, 0, 2], "parts": [
+         {"extrude": [[-4, -2.6], [-3, 0], [0, 1.3], [3, 0], [4, -2.6], [2.2, -1.2], [0, -0.7], [-2.2, -1.2]],
+          "depth": 0.5, "turn": [90, 0, 0], "color": glowing(HOSTILE)},
+         {"extrude": [[-2.8, 0.3], [0, 1.5], [2.8, 0.3], [0, 0.7]], "depth": 0.7, "turn": [90, 0, 0],
+          "color": glowing(HOT)}, halo([5.2, 3.2])]},
+               *(trail(0.8, 0.2, name=name, position=[x, 0, -0.4]) for name, x in (("TipL", -3.8), ("TipR", 3.8)))])
 shot("EnemySawBlade", "FlyingStraightLineBoomerangObject",
      {**DIRECT, "CollidierRange": 2, "maxFlyDuration": 1.1, "backPositionOffset": [0, 4, 0], "trailRenderer1": "@Trail"},
      parts=[halo(3.6)],
