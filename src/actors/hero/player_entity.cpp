@@ -15,6 +15,8 @@ void PlayerEntity::Awake() {
     BaseEntity::Awake();
     playerInfo = GetComponent<PlayerInfo>();
 }
+void PlayerEntity::Init() {}
+void PlayerEntity::HideObject(bool) {}
 void PlayerEntity::OnDragEnd() {}
 void PlayerEntity::OnEnable() {}
 void PlayerEntity::BearControl(bool locks, const std::string&, Action<>) { isLock = locks; }

@@ -15,6 +15,8 @@ void PlayerInfo::Describe(Fields& fields) {
     fields("atkRange", atkRange);
 }
 
+float PlayerInfo::MoneyAdd() { return Get(EntityPropName::MoneyAdd); }  // UNBUILT
+
 void PlayerInfo::Start() {
     HpAction += [] { EventCenter::Broadcast(MyEventType::PlayerHp); };
     StaminaAction += [] { EventCenter::Broadcast(MyEventType::PlayerStamina); };

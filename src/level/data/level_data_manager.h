@@ -1,25 +1,34 @@
 #pragma once
 
 #include "foundation/singletons/base_singlton.h"
-#include "level/data/level_info.h"
-#include "level/drops/drop_prop.h"
+#include "level/data/level_config_data.h"
+#include "level/data/level_ephemeral_data.h"
+#include "level/data/level_persisten_data.h"
 
 namespace game {
 
-/// The configuration of the level that was loaded last.
-class LevelConfigData {  // UNBUILT
+/// Loads what a level needs before its scene comes up, and holds that and the state of the run.
+class LevelDataManager : public BaseSinglton<LevelDataManager> {
 public:
-    Shared<LevelInfo> levelInfo;
-    LevelPropDrop propDropInfo;
-};
+    static constexpr const char* SPECIALROOM_KEY = "SpecialRoom";
 
-/// Holds the loaded level and the state of the run.
-class LevelDataManager : public BaseSinglton<LevelDataManager> {  // UNBUILT
-public:
     void Init() override { Object()->KeepAcrossScenes(); }
-    void LoadData(Action<> /*action*/) {}
+
+    /// Replaces the three records with those of the level that `LevelManager` names. `action` may run at once or later.
+    void LoadData(Action<> action);
+
+    /// The first task from the place `progress` on that is still to be played. If there is none, it broadcasts
+    /// `CompleteLevelAllTask` and gives 0.
+    int GetNextTaskIndex(int progress) const;
 
     Shared<LevelConfigData> levelConfig;
+    Shared<LevelPersistenData> levelPersisten;
+    Shared<LevelEphemeralData> levelEphemeral;
+    bool bIsResumeGame = false;  ///< This level was entered from a resume snapshot.
+
+private:
+    void RestoreSnapshot();
+    void LoadCombatAssets(Action<> action);
 };
 
 }  // namespace game

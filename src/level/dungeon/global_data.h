@@ -11,6 +11,7 @@ class GlobalData : public Singleton<GlobalData> {  // UNBUILT
 public:
     TalentAttributeBonus talentAttribute() { return {}; }
 
+    bool isFuben = false;
     FubenType fubenType = FubenType::Jinbi;
 };
 

@@ -5,14 +5,34 @@
 
 namespace game {
 
+class ChapterDataSava;
+class FashionConfig;
+
 /// The chapter, level and difficulty that are being played, or are about to be.
-class LevelManager : public BaseSinglton<LevelManager> {  // UNBUILT
+class LevelManager : public BaseSinglton<LevelManager> {
 public:
+    static constexpr int kTutorialLevel = 0;
+
     void Init() override { Object()->KeepAcrossScenes(); }
 
-    int chapter = 1;
+    /// Enters the level by way of the loading scene.
+    void StartLevel(int chapter, int level, LevelDifficulty difficulty, bool isShowBar);
+
+    /// The highest level of that chapter that has been won at the present difficulty.
+    int GetLevelDifficulty(const ChapterDataSava& dataSava) const;
+    /// The fashion show keeps no progress.
+    void SetLevelDifficulty(ChapterDataSava& dataSava, int level) const;
+
+    bool IsFashionShow() const { return difficulty == LevelDifficulty::FashionShow; }
+
+    static inline int last_chapter = 0;  ///< Of the latest `StartLevel`.
+
+    int chapter = 1;  ///< From 1; 0 once a run has ended.
     int level = 1;
     LevelDifficulty difficulty = LevelDifficulty::Normal;
+    Shared<FashionConfig> fishionShow;  ///< The trial fashion that is worn for this run.
+    Shared<FashionConfig> beforWear;    ///< The body fashion to go back to after it.
+    bool isSpecialLevel = false;
 };
 
 }  // namespace game

@@ -5,17 +5,20 @@
 
 namespace game {
 
-/// Changes scenes, by way of the loading scene.
-class LoadingManager : public BaseSinglton<LoadingManager> {  // UNBUILT
+/// Changes scenes: it notes where to go, and the loading scene does the rest.
+class LoadingManager : public BaseSinglton<LoadingManager> {
 public:
     void Init() override { Object()->KeepAcrossScenes(); }
+
+    void ChangeScene(SceneType scene, bool isShowBar, bool isLevel);
     static std::string SceneTypeToPath(SceneType sceneType) { return Format("Scenes/{0}", sceneType); }
 
-    bool isStartApp = true;
+    bool isStartApp = true;  ///< Until the start-up has finished.
+    bool isShowBar = true;
     bool isLevel = false;
-    std::string GameLevelScene;
-    SceneType sceneType = SceneType::MainScene;
-    SceneType curScene = SceneType::MainScene;
+    std::string GameLevelScene;                  ///< The address of the scene to load next.
+    SceneType sceneType = SceneType::MainScene;  ///< The one that was asked for.
+    SceneType curScene = SceneType::MainScene;   ///< The one that is being entered, or is up.
 };
 
 }  // namespace game

@@ -9,6 +9,9 @@ class TaskManager : public BaseSinglton<TaskManager> {  // UNBUILT
 public:
     void Init() override { Object()->KeepAcrossScenes(); }
     void GetLevelTask(int /*chapter*/, int /*level*/, Action<> action) { action(); }
+    void GetTask(const std::string& /*taskID*/) {}
+
+    Event<> finishEvent;
 };
 
 }  // namespace game

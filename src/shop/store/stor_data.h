@@ -8,6 +8,7 @@ namespace game {
 class StorData : public UserPersistenBase {  // UNBUILT
 public:
     std::string KEY() const override { return "StorData"; }
+    bool IsSpeedUpEnd() const { return true; }
 };
 
 }  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "foundation/tables/base_content.h"
+
+namespace game {
+
+/// What clearing a level of a chapter pays, by difficulty.
+class GoldAndExpDropCoffConfig : public BaseContent {  // UNBUILT
+public:
+    std::vector<int> GoldDropCoff;
+    std::vector<int> ExpDropCoff;
+};
+
+}  // namespace game
