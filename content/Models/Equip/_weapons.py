@@ -145,7 +145,7 @@ def boomerang(tier):
                  band(1.3, "light"), apart=105, turn=75), *hub],
         4: [arms(3, plain, band(1.1, "trim"), band(1.6, "trim")), *hub],
         5: [arms(3, *hooked), *hub],
-        6: [arms(4, *hooked, ball(0.24, [0, 1.05, 0.05], "light", 4)), disc(0.8, 0.36, "trim"), *hub],
+        6: [arms(4, *hooked, ball(0.3, [0, 1.15, 0.05], "light", 6)), disc(0.8, 0.36, "trim"), *hub],
         7: [arms(3, profile(crystal, 0.4, "main", bevel=0.16), box([0.44, 0.7, 0.16], [0, 1.2, 0], "light")),
             arms(3, profile(crystal, 0.3, "trim", scale=0.75), turn=60), *hub],
         8: [wheel(1.2, "main", 0.3), arms(4, profile(tooth, 0.2, "trim"), box([0.24, 1, 0.24], [0, 0.7, 0], "light")),

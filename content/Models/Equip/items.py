@@ -17,7 +17,7 @@ DISPLAY_SIZE = 4.4
 # subclass: (kind, parts, the icon's view)
 WEAR = {"Garment": ("Garment", GARMENT, [12, 192, 0]), "Pants": ("Pants", PANTS, [12, 195, 0]),
         "Shoe": ("Shoe", SHOE, [16, 240, 0]), "Ring": ("Ornament", RING, [20, 205, 14]),
-        "Watches": ("Watches", WATCH, [10, 205, 12])}
+        "Watches": ("Watches", WATCH, [10, 212, 12])}
 WEAPONS = {"Gun": gun, "Lightning": lightning, "Boomerang": boomerang}
 
 previews, held = [], []
@@ -60,8 +60,8 @@ for subclass, (kind, parts, view) in WEAR.items():
     asset(f"{FOLDER}/Shapes/{subclass}", {"class": "Model", "parts": parts})
     for tier, palette in TIERS.items():
         dark_dial = tier >= 7
-        palette = {**palette, "stone": palette["light"].split()[0], "strap": palette["shade"],
-                   "dial": palette["shade"] if dark_dial else "#F4F6FF",
+        palette = {**palette, "stone": palette["light"].split()[0], "strap": "main*0.7",
+                   "dial": palette["shade"] if dark_dial else "#F4F6FF glow",
                    "hand": palette["light"] if dark_dial else palette["shade"]}
         add_item(f"{subclass}_{tier}", f"{FOLDER}/Shapes/{subclass}", palette, f"Role/{kind}_{subclass}_{tier}", view, tier)
 

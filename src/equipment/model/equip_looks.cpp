@@ -36,7 +36,11 @@ std::string IconAddress(const Shared<EquipInfos>& item) {
     if (!item->IsJewel()) {
         return Format("UIAssets/Equips/Role/{0}_{1}_{2}.png", item->equipType, item->subclassType, item->jurisdiction);
     }
-    // Finding the row fills in an old record, so that it has its index.
+    item->strUIIconPath();  // Fills in an old record.
+    if (!item->_strUIIconPath) {
+        Log::Error("这部分代码不应该被执行, 因为兼容性而加入进来的");
+        item->Set105Value({});
+    }
     return QualityToInfo(item)->strUIIconPath + ".png";
 }
 

@@ -1,0 +1,7 @@
+#include "equipment/equipment_fixture.h"
+
+namespace game {
+
+REGISTER_COMPONENT(MessageRecorder);
+
+}  // namespace game
