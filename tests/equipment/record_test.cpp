@@ -11,14 +11,15 @@ TEST_F(EquipRecordTest, ANewPlayerWearsTheStarterGunAndItIsSaved) {
     EXPECT_THAT(GetAllEquipInfos(), IsEmpty());
     EXPECT_GT(State().At("power").AsInt(), 0);
     EXPECT_THAT(MessageRecorder::opened, IsEmpty());
-    EXPECT_EQ(Do("saved EQUIP_KEY").At("value").AsText(),
-              R"({"equipTypeInfos":[{"equipType":4,"baseSubclass":[{"allEquipType":4,"idMark":40001,)"
-              R"("subclassType":"Gun","equipInfos":[]}]}],"useEquip":[{"allEquipType":4,"id":1,"equipInfos":{"name":")" +
-                  WeaponSlot()->equipInfos->name +
-                  R"(","id":40001,"subclassType":"Gun","equipType":4,"isUse":false,"level":1,"starLevel":0,)"
-                  R"("quality":1,"jurisdiction":1,"quantity":1,"recoinDataItem":[],"powerValue":0.0,"_strSwear":"",)"
-                  R"("_strUIIconPath":"","_strConfigIndex":"","_strNextConfigIndex":"","_strModelName":"",)"
-                  R"("fBaoJi":0.0,"fXiXue":0.0,"fDuoShan":0.0},"_level":1,"star":0,"iSlot":0,"equipTypeIncludeWhere":0}]})");
+    EXPECT_EQ(
+        Do("saved EQUIP_KEY").At("value").AsText(),
+        R"({"equipTypeInfos":[{"equipType":4,"baseSubclass":[{"allEquipType":4,"idMark":40001,)"
+        R"("subclassType":"Gun","equipInfos":[]}]}],"useEquip":[{"allEquipType":4,"id":1,"equipInfos":{"name":")" +
+            WeaponSlot()->equipInfos->name +
+            R"(","id":40001,"subclassType":"Gun","equipType":4,"isUse":false,"level":1,"starLevel":0,)"
+            R"("quality":1,"jurisdiction":1,"quantity":1,"recoinDataItem":[],"powerValue":0.0,"_strSwear":"",)"
+            R"("_strUIIconPath":"","_strConfigIndex":"","_strNextConfigIndex":"","_strModelName":"",)"
+            R"("fBaoJi":0.0,"fXiXue":0.0,"fDuoShan":0.0},"_level":1,"star":0,"iSlot":0,"equipTypeIncludeWhere":0}]})");
 }
 
 TEST_F(EquipRecordTest, AGroupStoresFreshCopiesUnderItsOwnIds) {

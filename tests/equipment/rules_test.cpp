@@ -33,7 +33,7 @@ protected:
 
 TEST_F(EquipRulesTest, LevelsGrowAndCostByBand) {
     const auto item = ToEquipData("Gun", 1, 1);
-    const std::array<int, 3> cases[] = {{0, 1000, 0},     {1, 1000, 100},   {2, 1010, 200},  {10, 1090, 1000},
+    const std::array<int, 3> cases[] = {{0, 1000, 0},     {1, 1000, 100},   {2, 1010, 200},   {10, 1090, 1000},
                                         {11, 1110, 1200}, {20, 1290, 3000}, {25, 1440, 4500}, {200, 21990, 210000}};
     for (const auto& [level, value, price] : cases) {
         item->level = level;
@@ -51,8 +51,8 @@ TEST_F(EquipRulesTest, StarsOpenTheirLinesAndCostByBand) {
     row->addStarBaseValue = {100, 3, 5};
     row->addStarDiff = {9, 0.5f, 2};
     const std::tuple<int, std::vector<float>, int> cases[] = {
-        {0, {}, 10},           {1, {100}, 20},           {10, {118}, 220},          {20, {158}, 630},
-        {21, {164, 3}, 660},   {60, {518, 22.5f}, 4270}, {61, {532, 23, 5}, 4340}, {78, {786, 31.5f, 39}, 6320},
+        {0, {}, 10},         {1, {100}, 20},           {10, {118}, 220},         {20, {158}, 630},
+        {21, {164, 3}, 660}, {60, {518, 22.5f}, 4270}, {61, {532, 23, 5}, 4340}, {78, {786, 31.5f, 39}, 6320},
     };
     for (const auto& [star, values, price] : cases) {
         item->starLevel = star;
@@ -106,8 +106,11 @@ TEST_F(EquipRulesTest, ASuitCountsOnceAndOnlyAtOneTier) {
 
 TEST_F(EquipRulesTest, ARerollKeepsLockedLinesAndDrawsOnlyNewAttributes) {
     const auto item = ToEquipData("Gun", 3, 1);
-    const auto candidate = [](int id, int odds) { return EquipRecoinInfo{Line(id, 9, DataItemType::RecoinData), odds}; };
-    QualityToInfo(item)->recoin = {candidate(kHp, 900), candidate(kAtk, 900), candidate(kEvade, 0), candidate(kGold, 1)};
+    const auto candidate = [](int id, int odds) {
+        return EquipRecoinInfo{Line(id, 9, DataItemType::RecoinData), odds};
+    };
+    QualityToInfo(item)->recoin = {candidate(kHp, 900), candidate(kAtk, 900), candidate(kEvade, 0),
+                                   candidate(kGold, 1)};
     item->SetRecoin({Line(kHp, 1), Line(kAtk, 2)});
     item->recoinDataItem[1]->isLock = true;
     SetRecoin(item);
@@ -210,8 +213,8 @@ TEST_F(EquipRulesTest, SixEntriesFulfilASevenDayTaskWhileTheEventRuns) {
         task->targetLevel = target;
     }
     static std::vector<std::pair<int, int>> reported;
-    EventCenter::Addlistener(MyEventType::Activity7Days,
-                             +[](int type, int target, bool, bool) { reported.emplace_back(type, target); });
+    EventCenter::Addlistener(
+        MyEventType::Activity7Days, +[](int type, int target, bool, bool) { reported.emplace_back(type, target); });
 
     for (const char* name : {"Gun", "Garment", "Pants", "Shoe", "Ring"}) Wear(name, 1, 4);
     EXPECT_THAT(reported, IsEmpty());
@@ -225,7 +228,8 @@ TEST_F(EquipRulesTest, SixEntriesFulfilASevenDayTaskWhileTheEventRuns) {
 
 TEST_F(EquipRulesTest, OnlyARiseInPowerIsShownButEveryValueIsBroadcast) {
     static std::vector<float> heard;
-    EventCenter::Addlistener(MyEventType::UserPowerChange, +[](float power) { heard.push_back(power); });
+    EventCenter::Addlistener(
+        MyEventType::UserPowerChange, +[](float power) { heard.push_back(power); });
     const std::vector<float> powers{0, 100, 100, 100.5f, 90, 91};
     for (const float power : powers) Manager().SetAllPower(power);
     EXPECT_EQ(heard, powers);

@@ -156,4 +156,4 @@ def boomerang(tier):
         10: [wheel(1.3, "main", 0.24), wheel(0.85, "light", 0.1), *hub,
              arms(5, profile(tooth, 0.26, "main", scale=1.1), profile(edge, 0.14, "trim", scale=1.12))],
     }[tier]
-    return [{"at": BLADE_HUB, "scale": 0.85, "parts": parts}], BLADE_HUB[2]
+    return [{"at": BLADE_HUB, "scale": 1 if tier <= 3 else 0.85, "parts": parts}], BLADE_HUB[2]

@@ -12,7 +12,7 @@ FOLDER = "Models/Equip"
 ICONS = "UIAssets/Equips"
 COLUMNS = "name modelScale modelAssetPath modelPos modelRot canmeraPos canmeraRot"
 ORIGIN = "0,0,0"
-DISPLAY_SIZE = 4.4
+DISPLAY_SIZE, WINGED_SIZE = 4.4, 5.1
 
 # subclass: (kind, parts, the icon's view)
 WEAR = {"Garment": ("Garment", GARMENT, [12, 192, 0]), "Pants": ("Pants", PANTS, [12, 195, 0]),
@@ -43,7 +43,8 @@ def add_weapon(subclass, tier):
     palette = {**TIERS[tier], "spark": "#7DF9FF glow", "copper": "#F09A4A"}
     markers = [{"name": "Muzzle", "position": [0, BORE, muzzle]}, {"name": "BulletShell", "position": [0.4, BORE, 0.5]}]
     if subclass == "Boomerang":
-        add_item(name, parts, palette, icon, [10, 258, 0], middle=BLADE_HUB, size=3.8, children=markers)
+        middle, size = ((0, 0.8, 1.1), 3.2) if tier <= 3 else (BLADE_HUB, 3.8)  # The first three have two arms.
+        add_item(name, parts, palette, icon, [10, 258, 0], middle=middle, size=size, children=markers)
     else:
         butt = -1.7 if muzzle > 3 else -0.7
         add_item(name, parts, palette, icon, [10, 255, -32 if muzzle > 3 else -18], children=markers, tilt=-20,
@@ -63,7 +64,8 @@ for subclass, (kind, parts, view) in WEAR.items():
         palette = {**palette, "stone": palette["light"].split()[0], "strap": "main*0.7",
                    "dial": palette["shade"] if dark_dial else "#F4F6FF glow",
                    "hand": palette["light"] if dark_dial else palette["shade"]}
-        add_item(f"{subclass}_{tier}", f"{FOLDER}/Shapes/{subclass}", palette, f"Role/{kind}_{subclass}_{tier}", view, tier)
+        add_item(f"{subclass}_{tier}", f"{FOLDER}/Shapes/{subclass}", palette, f"Role/{kind}_{subclass}_{tier}", view, tier,
+                 size=WINGED_SIZE if tier >= 9 else DISPLAY_SIZE)
 
 for family, colour in JEWELS.items():
     asset(f"{FOLDER}/Shapes/{family}", {"class": "Model", "parts": jewel(family)})
@@ -71,7 +73,8 @@ for family, colour in JEWELS.items():
                "wing": "#F4F6FF"}
     for tier in range(1, 7):
         index = jewel_index(family, tier)
-        add_item(f"Jewel_{index}", f"{FOLDER}/Shapes/{family}", palette, f"Jewel/{index}", [10, 192, 0], tier)
+        add_item(f"Jewel_{index}", f"{FOLDER}/Shapes/{family}", palette, f"Jewel/{index}", [10, 192, 0], tier,
+                 size=WINGED_SIZE if tier >= 5 else DISPLAY_SIZE)
 
 table("ConfigTable/ModelConf/ModelShowConf.txt", COLUMNS, previews)
 table("ConfigTable/ModelConf/WeaponModelConfig.txt", COLUMNS, held)

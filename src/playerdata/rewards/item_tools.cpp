@@ -33,8 +33,10 @@ void Queue(ItemType kind, const std::string& key, int num) {
 void GrantEquip(const std::string& name, int num, bool isShow) {
     const Shared<EquipInfos> first = MakeEquip(name);
     if (isShow) Queue(ItemType::Equip, EquipToType(first), num);
-    for (int piece = 0; piece < num; ++piece)
-        EquipManager::Instance().AddEquip(piece == 0 ? first : MakeEquip(name), 1);
+    EquipManager& equipment = EquipManager::Instance();
+    equipment.SaveOnceAfter([&] {
+        for (int piece = 0; piece < num; ++piece) equipment.AddEquip(piece == 0 ? first : MakeEquip(name), 1);
+    });
 }
 
 }  // namespace
