@@ -11,7 +11,7 @@ Ref<IEntityCreateObject> BehaviourOf(const Shared<FXHandle>& effect) {
 
 Ref<IEntityCreateObject> StartBehaviourOf(const Shared<FXHandle>& effect, const Shared<SkillContext>& ctx) {
     const Ref<IEntityCreateObject> behaviour = BehaviourOf(effect);
-    if (!behaviour || effect->isComplete) return nullptr;
+    if (!behaviour || effect->isComplete || !ctx->self) return nullptr;
     // An effect may wait in the pool without being deactivated.
     effect->setting.OnRelease += {behaviour, &IEntityCreateObject::StopBehaviour};
     behaviour->StartBehaviour(ctx->self, ctx);

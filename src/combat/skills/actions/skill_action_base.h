@@ -17,6 +17,9 @@ struct SkillActionOrder {
     static constexpr int UAV = 400;
 };
 
+/// An offset that is given for somebody who faces +z, for one who faces along `direction`.
+inline Vec3 TurnedTo(Vec3 direction, Vec3 offset) { return FromToRotation(kForward, direction) * offset; }
+
 /// When an effect's object is made.
 enum class EffectLoad { WhenReady, AtOnce };
 
