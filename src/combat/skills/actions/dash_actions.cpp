@@ -64,7 +64,7 @@ private:
         DamageManager::TransmitDamage(ctx->self, victim,
                                       {.damage = ctx->Attack(action->DamageP), .type = action->DamageType,
                                        .fromType = action->fromType, .withBuffNames = action->withBuffName});
-        const auto elapsed = static_cast<float>(Time::Now() - startTime);
+        const float elapsed = Time::Now() - startTime;
         if (action->Repel) victim->Repel(ControllerOf(*victim), velocity, action->Duration - elapsed);
         if (!action->hitEffect.Name.empty()) EffectManager::PlayEffect(action->hitEffect, ctx->SelfNode(), victim->Object());
     }
@@ -72,7 +72,7 @@ private:
     Shared<SkillAction_Displacement> action;
     Ref<BaseEntity> moved;
     Vec3 velocity;
-    double startTime = Time::Now();
+    float startTime = Time::Now();
     int ticks = 0;
     bool hasHit = false;
 };

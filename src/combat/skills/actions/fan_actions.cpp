@@ -20,7 +20,7 @@ constexpr float kLineHeight = 0.5f;
 constexpr float kLongestLeg = 200;
 
 std::vector<Vec3> BouncePath(const SceneObject& caster, const FlyHandle& flight) {
-    const LayerMask walls = LayerMask::Of(LayerNamed("Reflect")) | LayerMask::Of(LayerNamed("ActivityMapChunk"));
+    const LayerMask walls = LayerMask::Named({"Reflect", "ActivityMapChunk"});
     std::vector<Vec3> points{WithY(caster.Position(), kLineHeight)};
     Ray leg{WithY(flight.StartPosition, kLineHeight), flight.Dirction};
     for (int i = 0; i < flight.reflectCount; ++i) {

@@ -83,7 +83,7 @@ void FlyingEntityFeng::OnDestroy() { MyTimeManager::RemoveTimer(m_timer); }
 void FlyingEntityFeng::Wander() {
     if (!m_timer) return;
     // A leg without a path is over inside the call that starts it.
-    if (std::exchange(m_lastFrame, Time::FrameCount()) == Time::FrameCount()) {
+    if (std::exchange(m_lastFrame, Time::Frame()) == Time::Frame()) {
         return CoroutineManager::WaitForSeconds(0, {this, &FlyingEntityFeng::Wander});
     }
     const auto stride = [this] {

@@ -70,7 +70,7 @@ private:
     Shared<SkillContext> m_ctx;
     Shared<FlyHandle> m_handle;
     Ref<SustainedDamageRangeSphere> m_sustainedDamageRange;
-    std::int64_t m_lastFrame = -1;
+    int m_lastFrame = -1;
 };
 
 }  // namespace game

@@ -1,0 +1,207 @@
+"""The common kinds of enemy attack, as skills with parameters. docs/content.md lists them."""
+
+from recipe import asset
+
+# Sounds
+SWING, SHOT, EXPLOSION, BLAST, WARNING, LASER = 4002, 4004, 4008, 4009, 4010, 4011
+DASH, SLAM, SPAWN, FIRE, THROW = 4012, 4013, 4014, 4018, 4027
+
+COMMON = {"windup": 0.6, "length": 1.3, "cooldown": 1.5, "range": 30, "shared": False, "countdown": 0, "power": 1,
+          "ready": "AtkAwait", "animation": "Atk01"}
+SHOOTING = {"shot": "EnemyOrb", "speed": 30, "radius": 2.5, "muzzle": [0, 4, 2.5], "bounces": 0, "flight": 3, "sound": SHOT}
+LOBBING = {"shot": "EnemyGrenade", "flight": 1.2, "radius": 6, "muzzle": [0, 6, 1], "leaves": "", "explodes": True,
+           "lasts": 6, "range": 36, "cooldown": 2.5, "sound": THROW}
+
+# Where an effect goes
+ON_CASTER = {"PositionRelativeType": "Self", "RotationRelativeType": "Self", "Parent": "Self"}
+AT_CASTER = {"PositionRelativeType": "SelfPosition", "RotationRelativeType": "Self"}
+TOWARDS_AIM = {"PositionRelativeType": "SelfPosition", "RotationRelativeType": "WorldRelativePosition"}
+AT_AIM = {"PositionRelativeType": "WorldRelativePosition", "RotationRelativeType": "Self"}
+
+
+def skill(name, entries, *defaults, **own):
+    params = COMMON.copy()
+    for more in (*defaults, own):
+        params |= more
+    asset(f"Skills/{name}", {
+        "class": "Skill", "params": params, "name": name, "LengthTime": "$length", "CDTime": "$cooldown",
+        "ShareCD": "$shared", "range": "$range", "SkillLineTimeLength": "$countdown", "Actions": entries})
+
+
+def action(kind, **fields):
+    return {"class": f"SkillAction_{kind}", **fields}
+
+
+def at(time, what=None, **entry):
+    return {"Time": time, **entry, **({"Action": what} if what else {})}
+
+
+def prepare(what=None, **entry):
+    return at(0, what, Animatior="$ready", LookAtTargetPosition=True, **entry)
+
+
+def release(what, **entry):
+    return at("$windup", what, **{"Animatior": "$animation", "SoundID": "$sound", **entry})
+
+
+def effect(name, seconds, place, **more):
+    return {"Name": name, "Duration": seconds, "IsCanTimeScale": True, **place, **more}
+
+
+def show(*request, **more):
+    """An effect that ends with the cast at the latest."""
+    return action("CreateEntityCreateObject", createInfo=effect(*request, **more))
+
+
+def warn(shape, place, width, depth, seconds="windup"):
+    return show(f"FX_warn_{shape}_${{{seconds}}}", f"${seconds}", place, ScaleAdd=[width, 0, depth])
+
+
+def charge():
+    return show("FX_skill_charge", "$windup", ON_CASTER, Position="$muzzle")
+
+
+def follow(seconds="$windup", speed=360):
+    return action("LockLookAtTarget", duration=seconds, speed=speed)
+
+
+def sphere(where, delay, fx):
+    return action("DoSphereDamage", postionRelative=where, lateTime=delay, lateTimeEffect=delay,
+                  effect=effect(fx, 1.2, AT_AIM, SoundID="$impact", ScaleAdd="$radius"),
+                  damageInfo={"range": "$radius", "atk": "$power", "type": "Boom", "fromType": "Skill", "ignoreTags": ["Boss"]})
+
+
+def projectile(**fields):
+    return action("FlyinObject", **{"ObjectName": "$shot", "AtkP": "$power", "AtkRange": "$radius", "fromType": "Skill",
+                                    "StartFlyPositionOffset": "$muzzle", "isCompleteOnHit": True, **fields})
+
+
+def bullet(flash=True, sound=0):
+    muzzle = {"hitCompleteEffect": {"Name": "FX_shot_muzzle", "Duration": 0.2, "Position": "$muzzle", "SoundID": sound,
+                                    "PositionRelativeType": "Target", "RotationRelativeType": "Target"}}
+    return projectile(Speed="$speed", MaxDuration="$flight", iReflectCount="$bounces", damageType="SimpleBullet",
+                      playFlyingFirePointEffect=muzzle if flash else None)
+
+
+def bomb():
+    return projectile(Speed="$flight", MaxDuration="$lasts", Type="TargetPosition", damageType="Boom",
+                      isHitOnComplete="$explodes", sendMessageToFlyingEntity=True,
+                      hitCreateObject={"Name": "$leaves", "PositionRelativeType": "SelfPosition"})
+
+
+def fan(kind, setting, **fields):
+    return action(kind, flySetting=setting, count="$count", angleFromTo="$angles", **fields)
+
+
+def summon(offset):
+    return [at(0, show("FX_warn_circle_${windup}", "$windup", AT_CASTER, Position=offset, ScaleAdd=[3.5, 0, 3.5])),
+            at("$windup", show("FX_enemy_spawn", 1, AT_CASTER, Position=offset), IgnoreEffectHandle=True),
+            at("$windup", action("CreateNewEntity", entityName="$enemy", posOffset=offset))]
+
+
+# Blows
+skill("Strike", [
+    prepare(warn("sector", ON_CASTER, "$reach", "$reach")),
+    release(show("FX_skill_slash", 0.4, AT_CASTER, ScaleAdd="$reach")),
+    at("$windup", action("DoDamage", Type="Sector", Range="$reach", Angle=45, AtkP="$power", withBuffName="$buffs",
+                         DamageType="Melee", fromType="Attack"))],
+    reach=10, range=8, cooldown=0.8, buffs=[], sound=SWING)
+
+skill("Slam", [
+    prepare(warn("circle", AT_CASTER, "$radius", "$radius"), SoundID=WARNING),
+    release(sphere("Self", 0, "FX_skill_slam")),
+    at("$windup", action("Selector", selectors=[{"ctxKey": "struck", "Center": [0, 4, 0], "Range": "$radius"}])),
+    at("$windup", action("Repel", selectorCtxKey="struck", speed="$push", duration=0.2))],
+    radius=12, range=11, windup=1, length=1.9, cooldown=3, power=1.5, push=35, animation="Skill04", sound=0, impact=SLAM)
+
+skill("Blast", [prepare(warn("circle", AT_AIM, "$radius", "$radius"), SoundID=WARNING),
+                release(sphere("TargetPosition", 0, "FX_skill_blast"))],
+      radius=7, range=40, windup=1.2, length=1.9, cooldown=3, power=1.5, sound=0, impact=BLAST)
+
+skill("Explode", [prepare(warn("circle", ON_CASTER, "$radius", "$radius"), SoundID=WARNING),
+                  release(sphere("Self", 0, "FX_skill_blast")), at("$windup", action("KillSelf"))],
+      radius=9, range=7, windup=1, power=2, sound=0, impact=EXPLOSION)
+
+skill("FireWall", [
+    prepare(),
+    at("$windup", warn("box", AT_AIM, 24, 5, seconds="fuse"), UpdateTargetPosition=True, Animatior="$animation", SoundID=WARNING),
+    at("$windup", action("DoBoxDamage", lateTime="$fuse", lateTimeEffect="$fuse",
+                   effect=effect("FX_area_wall", 4.2, AT_AIM, SoundID="$sound"),
+                   boxDamageInfo={"atkP": "$power", "halfExtents": [12, 7, 2.5], "ignoreTags": ["Boss"],
+                                  "info": {"type": "Boom", "fromType": "Skill"}}))],
+    range=40, windup=0.4, fuse=1, length=1.8, cooldown=5, sound=FIRE)
+
+# Shots
+skill("Shot", [prepare(charge()), at(0, follow()), release(bullet())], SHOOTING)
+
+skill("Volley", [
+    prepare(charge()), at(0, follow("$length", "$turn")),
+    release(action("ContinuityFlyinObject", flyingInfo=bullet(sound="$sound"),
+                   duration="$seconds", space="$gap", bShake=True, fShakeScope="$scatter"), SoundID=0)],
+    SHOOTING, shot="EnemyBullet", speed=42, seconds=1, gap=0.2, scatter=5, turn=120, length=2, cooldown=2.5, power=0.6)
+
+skill("Fan", [prepare(charge()), at(0, follow()), release(fan("FlyingObjectsWithAngle", bullet(), spaceTime="$gap"))],
+      SHOOTING, count=5, angles=[-40, 40], gap=0, speed=26, windup=0.7, length=1.4, cooldown=2.5)
+
+skill("Ricochet", [
+    prepare(charge(), SoundID=WARNING), at(0, follow("$aiming")),
+    at(0, fan("_FlyingAngleTipLine", bullet(flash=False), bFollowTarget=True, tipLine=effect("FX_warn_line", "$windup", {}))),
+    release(fan("FlyingObjectsWithAngle", bullet()))],
+    SHOOTING, shot="EnemyBullet", speed=60, bounces=2, count=1, angles=[0, 0], aiming=0.7, windup=1.2, length=1.8,
+    range=40, cooldown=2.5, power=1.3)
+
+skill("Beam", [
+    prepare(warn("lane", ON_CASTER, 3.5, 50), SoundID=WARNING), at(0, charge()),
+    release(show("FX_area_beam", "$seconds", {})), at("$windup", follow("$seconds", "$turn"))],
+    muzzle=[0, 4, 2.5], windup=1, seconds=1.6, turn=18, length=2.9, range=40, cooldown=4,
+    animation="AtkAwait", sound=LASER)
+
+# Throws
+skill("Lob", [prepare(follow()), release(bomb(), UpdateTargetPosition=True)], LOBBING)
+
+skill("Shower", [
+    prepare(follow()),
+    release(action("FlyingManyObjects", flySetting=bomb(), count="$count", randomRange="$spread", repeatRange="$radius",
+                   oneLockTarget=True), UpdateTargetPosition=True)],
+    LOBBING, count=5, spread=14, windup=0.8, length=1.6, cooldown=4)
+
+skill("Whirlwind", [prepare(follow()), release(bomb(), UpdateTargetPosition=True)], LOBBING,
+      shot="EnemyWhirlwind", muzzle=[0, 0, 4], explodes=False, cooldown=7, animation="Skill04", sound=DASH)
+
+skill("Eruption", [
+    prepare(follow(), SoundID=WARNING),
+    release(fan("FlyingObjectsWithAngleForward", projectile(Speed=1, MaxDuration=4, damageType="Boom"),
+                fOwnerDistance=9, fInterval="$step"))],
+    shot="EnemyEruption", radius=0, muzzle=[0, 0, 0], count=1, angles=[0, 0], step=9, windup=0.7, length=2, cooldown=4,
+    range=40, animation="Skill04", sound=SLAM)
+
+# Moves
+skill("Dash", [
+    prepare(warn("lane", TOWARDS_AIM, "$width", "$lane"), SoundID=WARNING),
+    release(show("FX_skill_dust", "$seconds", ON_CASTER)),
+    at("$windup", action("Displacement", Duration="$seconds", Speed="$speed", DamageP="$power", Range="$reach",
+                         withBuffName="$buffs", DamageType="Melee", fromType="Skill",
+                         hitEffect={"Name": "FX_shot_hit", "Duration": 0.4, "Position": [0, 4, 0],
+                                    "PositionRelativeType": "TargetPosition"}))],
+    speed=55, seconds=0.6, lane=33, width=6, reach=3, buffs=[], windup=0.8, length=1.7, range=26, cooldown=3, power=1.3,
+    animation="Run", sound=DASH)
+
+skill("Leap", [
+    prepare(follow()),
+    release(action("DisplacementInterpolation", interpolationType="Slerp", speed="$air", slerpCenterOffset=[0, -6, 0],
+                   targetPosOffset=[0, 0, -2.5]), UpdateTargetPosition=True),
+    at("$windup", warn("circle", AT_AIM, "$radius", "$radius", seconds="air")),
+    at("$windup", sphere("TargetPosition", "$air", "FX_skill_slam"))],
+    air=1, radius=8, windup=0.5, length=2.1, range=32, cooldown=4, power=1.5, ready="Crouch", animation="Jump",
+    sound=DASH, impact=SLAM)
+
+# Others
+CALLING = {"windup": 1, "length": 1.7, "range": 0, "cooldown": 10, "ready": "Provocation",
+           "animation": "Stand", "sound": SPAWN}
+skill("Summon", [prepare(), release(None), *summon("$offset")], CALLING, enemy="", offset=[0, 0, 7])
+skill("SummonPair", [prepare(), release(None), *summon("$offset"), *summon("$offset2")], CALLING,
+      enemy="", offset=[0, 0, 7], offset2=[0, 0, -7])
+skill("Transform", [prepare(), release(show("FX_enemy_spawn", 1, AT_CASTER, ScaleAdd=1), IgnoreEffectHandle=True),
+                    at("$windup", action("CreateEntity", entityName="$enemy"))], CALLING, enemy="")
+skill("Empower", [prepare(), release(action("ForBuff", forBuffList=[{"buffNames": "$buffs"}]))],
+      CALLING, buffs=[])
