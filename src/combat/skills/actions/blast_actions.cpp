@@ -93,7 +93,7 @@ void SkillAction_RandomPositionDoDamage::Do(const Shared<Skill>&, const Shared<S
     for (int i = 0; i < count; ++i) {
         points.push_back(Tools::GetNotRepeatRange(points, centre, static_cast<float>(spaceRange), rangeMinMax));
     }
-    for (const Vec3 point : points) info->Do(ctx, point);
+    for (const Vec3& point : points) info->Do(ctx, point);
 }
 
 Vec3 SkillAction_RandomPositionDoDamage::Centre(const SkillContext& ctx) const {

@@ -52,7 +52,7 @@ void SkillAction_FlyingManyObject::Do(const Shared<Skill>&, const Shared<SkillCo
     const Vec3 centre = CreateFlyingSetting(ctx, true)->EndPosition;
     std::vector<Vec3> points;
     while (Count(points) < count) points.push_back(randomRange > 0 ? NextPoint(centre, points) : centre);
-    for (const Vec3 point : points) {
+    for (const Vec3& point : points) {
         const Shared<FlyHandle> flight = CreateFlyingSetting(ctx, true);
         flight->EndPosition = point;
         Fly(*ctx, SharedFrom(this), flight);

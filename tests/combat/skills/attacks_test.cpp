@@ -1,0 +1,63 @@
+#include "combat/effects/effect_manager.h"
+#include "combat/skills/skill_fixture.h"
+#include "engine/scene/scenes.h"
+
+namespace game::testing {
+namespace {
+
+/// The ready-made attacks, each against a hero who stands still at the edge of its range.
+class AttacksTest : public SkillFixture, public ::testing::WithParamInterface<const char*> {
+protected:
+    Ref<Caster> CastAttack() {
+        const auto caster = AddCaster(Format("[Skills/{0}]", GetParam()));
+        MoveHero({caster->skillAble->GetSkill(0)->range, 0, 0});
+        Cast(caster);
+        return caster;
+    }
+};
+
+TEST_P(AttacksTest, GivesNoticeHurtsAndLeavesNothingBehind) {
+    CastAttack();
+    RunSeconds(0.5f);
+    EXPECT_EQ(HeroLoss(), 0);
+    RunSeconds(8);
+    EXPECT_GT(HeroLoss(), 0);
+    EXPECT_TRUE(Flights().empty());
+    EXPECT_TRUE(EffectManager::AllHandles().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, AttacksTest,
+                         ::testing::Values("Strike", "Slam", "Blast", "Explode", "FireWall", "Shot", "Volley", "Fan",
+                                           "Ricochet", "Beam", "Lob", "Shower", "Whirlwind", "Eruption", "Dash", "Leap"),
+                         [](const auto& info) { return std::string(info.param); });
+
+using CallingTest = SkillFixture;
+
+REGISTER_COMPONENT(Caster);
+
+constexpr const char* kMinion = "components: {SkillAble: {}, BaseInfo: {}, Caster: {}}";
+
+TEST_F(CallingTest, ASummonIsCountedUntilItHasArrived) {
+    Assets::Define("Test/Minion", kMinion);
+    const auto level = GameManager::Instance();
+    CastAction("{class: SkillAction_CreateNewEntity, entityName: Test/Minion, posOffset: [5, 0, 0]}", 0.01f);
+    EXPECT_EQ(level->OnCreatingBossCount, 1);
+    RunSeconds(0.2f);
+    EXPECT_EQ(level->OnCreatingBossCount, 0);
+    EXPECT_TRUE(IsNear(level->allBossList.at(0)->Object()->Position(), {5, 0, 0}));
+}
+
+TEST_F(CallingTest, ATransformedCasterWaitsOutOfSightUntilItsNewFormDies) {
+    Assets::Define("Test/Minion", kMinion);
+    const auto caster = AddCaster("[{use: Skills/Transform, with: {enemy: Test/Minion}}]", {3, 0, 0});
+    Cast(caster);
+    RunSeconds(1.2f);
+    EXPECT_TRUE(IsNear(caster->Object()->Position(), {3, -50, 0}));
+    const auto newForm = Scenes::FindComponents<Caster>().back();
+    EXPECT_TRUE(IsNear(newForm->Object()->Position(), {3, 0, 0}));
+    newForm->onDeathAction();
+    EXPECT_FALSE(caster->Object()->IsActive());
+}
+
+}  // namespace
+}  // namespace game::testing
