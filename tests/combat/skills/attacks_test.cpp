@@ -28,7 +28,8 @@ TEST_P(AttacksTest, GivesNoticeHurtsAndLeavesNothingBehind) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, AttacksTest,
                          ::testing::Values("Strike", "Slam", "Blast", "Explode", "FireWall", "Shot", "Volley", "Fan",
-                                           "Ricochet", "Beam", "Lob", "Shower", "Whirlwind", "Eruption", "Dash", "Leap"),
+                                           "Ricochet", "Beam", "Lob", "Shower", "Whirlwind", "Eruption", "Dash",
+                                           "Leap"),
                          [](const auto& info) { return std::string(info.param); });
 
 using CallingTest = SkillFixture;

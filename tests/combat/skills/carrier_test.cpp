@@ -84,10 +84,12 @@ TEST_F(CarrierTest, ItsTimeScaleReachesWhatACastStartsLater) {
 }
 
 TEST_F(CarrierTest, EndsItsEffectsAndSurvivesAMissingOne) {
-    const auto caster = AddCaster("[{name: Zap, LengthTime: 5, Actions: [{EffectIndex: 1}, {EffectIndex: 1, "
-                                  "IgnoreEffectHandle: true}, {EffectIndex: 1, EffectOnActionPlay: true}, "
-                                  "{EffectIndex: 3, Action: " + kHurt + "}]}]",
-                                  {}, "effectPlayInfos: [{Name: Mark}]");
+    const auto caster = AddCaster(
+        "[{name: Zap, LengthTime: 5, Actions: [{EffectIndex: 1}, {EffectIndex: 1, "
+        "IgnoreEffectHandle: true}, {EffectIndex: 1, EffectOnActionPlay: true}, "
+        "{EffectIndex: 3, Action: " +
+            kHurt + "}]}]",
+        {}, "effectPlayInfos: [{Name: Mark}]");
     Cast(caster);
     EXPECT_TRUE(Logged("[SkillManager] Skill Effect Not Found Name:Zap Index:2"));
     EXPECT_EQ(HeroLoss(), 10);
@@ -110,8 +112,8 @@ TEST_F(CarrierTest, ReportsAFailingEntryAndDropsTheCast) {
 TEST_F(CarrierTest, ACasterThatDiesInsideItsOwnActionDoesNoMore) {
     for (const std::string time : {"0", "0.1"}) {
         const auto caster = AddCaster("[{LengthTime: 5, CDTime: 1, Actions: [{Time: " + time +
-                                      ", Action: {class: SkillAction_KillSelf}}, {Time: " + time + ", Action: " + kHurt +
-                                      "}, {Time: 0.3, Action: " + kHurt + "}]}]");
+                                      ", Action: {class: SkillAction_KillSelf}}, {Time: " + time +
+                                      ", Action: " + kHurt + "}, {Time: 0.3, Action: " + kHurt + "}]}]");
         const Ref<SkillContext> ctx = *Cast(caster);
         RunSeconds(0.5f);
         EXPECT_EQ(caster->baseInfo->Hp(), 0);

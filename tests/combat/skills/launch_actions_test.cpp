@@ -19,8 +19,9 @@ protected:
 
 TEST_F(LaunchActionsTest, AimsASingleShot) {
     MoveHero({20, 0, 0});
-    const auto ctx = CastAction("{class: SkillAction_FlyinObject, " + kDud +
-                                ", Type: TargetPosition, StartFlyDirctionOffset: [0, 30, 0], EndPositionOffset: [0, 1, 0]}");
+    const auto ctx =
+        CastAction("{class: SkillAction_FlyinObject, " + kDud +
+                   ", Type: TargetPosition, StartFlyDirctionOffset: [0, 30, 0], EndPositionOffset: [0, 1, 0]}");
     CastAction("{class: SkillAction_FlyinObject, " + kDud + ", StartFlyPositionOffset: [1, 4, 2]}");
     EXPECT_EQ(Yaws(), (std::vector{120, 0}));
     EXPECT_TRUE(IsNear(Flights().at(0)->EndPosition, {20, 1, 0}));
@@ -29,10 +30,10 @@ TEST_F(LaunchActionsTest, AimsASingleShot) {
 }
 
 TEST_F(LaunchActionsTest, AShotHurtsWhereItHitsEvenIfItsCasterIsGone) {
-    for (const std::string action : {
-             "FlyinObject, ObjectName: EnemyOrb, AtkP: 3, AtkRange: 3, isCompleteOnHit: true",
-             "FlyinObject0605, ObjectName: EnemyWavyOrb, AtkP: 3, AtkRange: 3, isCompleteOnHit: true",
-             "FlyinObjects, infos: [{ObjectName: EnemyOrb, AtkP: 3, AtkRange: 3, Speed: 20, LateDamageDuration: 3}]"}) {
+    for (const std::string action :
+         {"FlyinObject, ObjectName: EnemyOrb, AtkP: 3, AtkRange: 3, isCompleteOnHit: true",
+          "FlyinObject0605, ObjectName: EnemyWavyOrb, AtkP: 3, AtkRange: 3, isCompleteOnHit: true",
+          "FlyinObjects, infos: [{ObjectName: EnemyOrb, AtkP: 3, AtkRange: 3, Speed: 20, LateDamageDuration: 3}]"}) {
         hero->baseInfo->SetHp(kHeroHp);
         CastAction("{class: SkillAction_" + action + "}")->SelfNode()->Destroy();
         RunSeconds(1.5f);
@@ -41,7 +42,8 @@ TEST_F(LaunchActionsTest, AShotHurtsWhereItHitsEvenIfItsCasterIsGone) {
 }
 
 TEST_F(LaunchActionsTest, AFanSpreadsEvenlyAndEndsWithItsCast) {
-    const std::string fan = "{class: SkillAction_FlyingObjectsWithAngle, angleFromTo: [-40, 40], flySetting: {" + kDud + "}, ";
+    const std::string fan =
+        "{class: SkillAction_FlyingObjectsWithAngle, angleFromTo: [-40, 40], flySetting: {" + kDud + "}, ";
     CastAction(fan + "count: 5, distanceOffset: 5, startDistance: 2, startPositionRotationLR: 90}");
     EXPECT_TRUE(IsNear(Flights().at(2)->EndPosition, {0, 0, 25}));
     EXPECT_TRUE(IsNear(Flights().at(2)->StartPosition, {2, 0, 0}));
@@ -53,9 +55,11 @@ TEST_F(LaunchActionsTest, AFanSpreadsEvenlyAndEndsWithItsCast) {
 
 TEST_F(LaunchActionsTest, RowsOutlastTheirCastAndThinTheInnerOne) {
     Random::Script({0, 0, 0, 0, 0, 0.305f, 0, 0.315f});  // The first row's yaws, then the inner row's draws.
-    CastAction("{class: SkillAction_FlyingObjectsWithAngle060603, count: 3, angleFromTo: [-90, 90], fOwnerDistance: 4, "
-               "fInterval: 3, fTimeInterval: 0.1, flySetting: {" + kDud + "}}",
-               0.1f);
+    CastAction(
+        "{class: SkillAction_FlyingObjectsWithAngle060603, count: 3, angleFromTo: [-90, 90], fOwnerDistance: 4, "
+        "fInterval: 3, fTimeInterval: 0.1, flySetting: {" +
+            kDud + "}}",
+        0.1f);
     RunSeconds(1);
     std::vector<int> ahead;
     for (const auto& flight : Flights()) {
@@ -66,9 +70,11 @@ TEST_F(LaunchActionsTest, RowsOutlastTheirCastAndThinTheInnerOne) {
 }
 
 TEST_F(LaunchActionsTest, AShowerWarnsFirstAndKeepsItsShotsApart) {
-    CastAction("{class: SkillAction_FlyingManyObjects, count: 4, oneLockTarget: true, randomRange: 20, repeatRange: 6, "
-               "deleyFire: 0.5, waringEffect: {Name: Mark}, flySetting: {" + kDud + "}}",
-               0.1f);
+    CastAction(
+        "{class: SkillAction_FlyingManyObjects, count: 4, oneLockTarget: true, randomRange: 20, repeatRange: 6, "
+        "deleyFire: 0.5, waringEffect: {Name: Mark}, flySetting: {" +
+            kDud + "}}",
+        0.1f);
     EXPECT_EQ(EffectCount("Mark"), 4);
     EXPECT_TRUE(Flights().empty());
     RunSeconds(0.6f);
@@ -90,8 +96,10 @@ TEST_F(LaunchActionsTest, AVolleyFiresUntilItsTimeOrItsCastIsUp) {
 }
 
 TEST_F(LaunchActionsTest, OverlappingShakingVolleysLeaveTheirShotAsItWas) {
-    Assets::Define("Test/Shaker", "{class: SkillAction_ContinuityFlyinObject, duration: 1, space: 0.2, bShake: true, "
-                                  "fShakeScope: 20, flyingInfo: {StartFlyDirctionOffset: [0, 70, 0], " + kDud + "}}");
+    Assets::Define("Test/Shaker",
+                   "{class: SkillAction_ContinuityFlyinObject, duration: 1, space: 0.2, bShake: true, "
+                   "fShakeScope: 20, flyingInfo: {StartFlyDirctionOffset: [0, 70, 0], " +
+                       kDud + "}}");
     CastAction("Test/Shaker");
     RunSeconds(0.5f);
     CastAction("Test/Shaker", 0.9f);
@@ -103,8 +111,9 @@ TEST_F(LaunchActionsTest, OverlappingShakingVolleysLeaveTheirShotAsItWas) {
 
 TEST_F(LaunchActionsTest, AWarningLineBouncesAndCanFollowItsCaster) {
     AddWall({11, 0, 0}, 2, 100);
-    const std::string line = "{class: SkillAction__FlyingAngleTipLine, count: 1, angleFromTo: [45, 45], "
-                             "tipLine: {Name: FX_warn_line, Duration: 1}, ";
+    const std::string line =
+        "{class: SkillAction__FlyingAngleTipLine, count: 1, angleFromTo: [45, 45], "
+        "tipLine: {Name: FX_warn_line, Duration: 1}, ";
     CastAction(line + "flySetting: {}}");
     EXPECT_EQ(EffectCount("FX_warn_line"), 0);
 

@@ -48,7 +48,8 @@ TEST_F(MovementActionsTest, LeapsInAnArcAndHops) {
                                      targetPosOffset: [0, 0, -4]})");
     RunSeconds(0.5f);
     EXPECT_GT(Place(leap).y, 6);
-    const auto hop = CastAction("{class: SkillAction_ShortJump, speedType: Speed, speed: 10, targetPosOffset: [1, 0, 0]}");
+    const auto hop =
+        CastAction("{class: SkillAction_ShortJump, speedType: Speed, speed: 10, targetPosOffset: [1, 0, 0]}");
     RunSeconds(0.7f);
     EXPECT_TRUE(IsNear(Place(leap), {16, 0, 0}));
     EXPECT_TRUE(IsNear(Place(hop), {1, 0, 2}));

@@ -16,7 +16,8 @@ std::string Create(const std::string& effect) {
 }
 
 TEST_F(SpawnedTest, AnAreaLeftByAShotHurtsAtIntervalsPausesAndEnds) {
-    DefinePooled("Patch", "components: {SustainedDamageRangeSphere: {range: 9, damageSpace: 0.5, lenght: 2.1, atkP: 2}}");
+    DefinePooled("Patch",
+                 "components: {SustainedDamageRangeSphere: {range: 9, damageSpace: 0.5, lenght: 2.1, atkP: 2}}");
     CastAction(R"({class: SkillAction_FlyinObject, ObjectName: Dud, Speed: 100, MaxDuration: 0.14, AtkRange: 0,
                    hitCreateObject: {Name: Patch, PositionRelativeType: SelfPosition}})",
                0.1f);
@@ -73,8 +74,8 @@ TEST_F(SpawnedTest, TwoCastersEachArmTheirOwnBox) {
     std::vector<Ref<BaseEntity>> victims;
     for (const Vec3& place : places) {
         victims.push_back(AddFighter<IdleHero>(tag::kPlayer, place + Vec3(8, 0, 0)));
-        Cast(AddCaster("[{LengthTime: 1, Actions: [{EffectIndex: 1, EffectOnActionPlay: true, Action: Test/Arm}]}]", place,
-                       "effectPlayInfos: [{Name: FX_area_wall, PositionRelativeType: SelfPosition}]"));
+        Cast(AddCaster("[{LengthTime: 1, Actions: [{EffectIndex: 1, EffectOnActionPlay: true, Action: Test/Arm}]}]",
+                       place, "effectPlayInfos: [{Name: FX_area_wall, PositionRelativeType: SelfPosition}]"));
     }
     RunSeconds(2);
     for (const auto& victim : victims) EXPECT_EQ(victim->baseInfo->Hp(), 94);
@@ -82,7 +83,8 @@ TEST_F(SpawnedTest, TwoCastersEachArmTheirOwnBox) {
 }
 
 TEST_F(SpawnedTest, AnEffectCastsItsOwnSkillWithTheCastersAttack) {
-    DefinePooled("Totem", R"(components: {BaseInfo: {}, ECOEntity: {onCreateUseSkill: 0}, SkillAble: {skillInfo: {skills:
+    DefinePooled("Totem",
+                 R"(components: {BaseInfo: {}, ECOEntity: {onCreateUseSkill: 0}, SkillAble: {skillInfo: {skills:
         [{LengthTime: 9, Actions: [{Time: 0.5, Action: &hurt {class: SkillAction_DoDamage, Range: 5}},
                                    {Time: 1.5, Action: *hurt}]}]}}})");
     const auto caster = AddCaster("[{LengthTime: 1, Actions: [{Action: " + Create("Totem") + "}]}]");

@@ -27,7 +27,9 @@ void SkillAction_DoDamageBase::Describe(Fields& fields) {
     fields("effect", effect);
 }
 
-void SkillAction_DoDamageBase::Do(const Shared<Skill>&, const Shared<SkillContext>&, const Skill::ActionInfo&) { throw Error("SkillAction_DoDamageBase::Do is not implemented"); }
+void SkillAction_DoDamageBase::Do(const Shared<Skill>&, const Shared<SkillContext>&, const Skill::ActionInfo&) {
+    throw Error("SkillAction_DoDamageBase::Do is not implemented");
+}
 
 void SkillAction_DoDamageBase::PlayHitEffect(const Shared<SkillContext>& ctx, Vec3 position) {
     const auto play = [this, ctx, position] {
@@ -87,7 +89,8 @@ void SkillAction_RandomPositionDoDamage::Describe(Fields& fields) {
     fields("spaceRange", spaceRange);
 }
 
-void SkillAction_RandomPositionDoDamage::Do(const Shared<Skill>&, const Shared<SkillContext>& ctx, const Skill::ActionInfo&) {
+void SkillAction_RandomPositionDoDamage::Do(const Shared<Skill>&, const Shared<SkillContext>& ctx,
+                                            const Skill::ActionInfo&) {
     const Vec3 centre = Centre(*ctx);
     std::vector<Vec3> points;
     for (int i = 0; i < count; ++i) {
@@ -99,13 +102,10 @@ void SkillAction_RandomPositionDoDamage::Do(const Shared<Skill>&, const Shared<S
 Vec3 SkillAction_RandomPositionDoDamage::Centre(const SkillContext& ctx) const {
     switch (relativeType) {
         case RelativeType::Self:
-        case RelativeType::SelfPosition:
-            return ctx.SelfNode()->Position();
+        case RelativeType::SelfPosition: return ctx.SelfNode()->Position();
         case RelativeType::Target:
-        case RelativeType::TargetPosition:
-            return ctx.TargetNode()->Position();
-        default:
-            return ctx.targetPosition;
+        case RelativeType::TargetPosition: return ctx.TargetNode()->Position();
+        default: return ctx.targetPosition;
     }
 }
 

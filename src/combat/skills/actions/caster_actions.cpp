@@ -41,7 +41,8 @@ void SkillAction_ScaleEffectByDistance::Describe(Fields& fields) {
     fields("scaleAdd", scaleAdd);
 }
 
-void SkillAction_ScaleEffectByDistance::Do(const Shared<Skill>&, const Shared<SkillContext>& ctx, const Skill::ActionInfo&) {
+void SkillAction_ScaleEffectByDistance::Do(const Shared<Skill>&, const Shared<SkillContext>& ctx,
+                                           const Skill::ActionInfo&) {
     if (ctx->EffectHandles.empty() || ctx->EffectHandles.back()->isComplete) return;
     const float distance = Distance(ctx->SelfNode()->Position(), ctx->TargetNode()->Position());
     const Vec3 scale = scaleK + (distance - disK) * scaleAdd;
@@ -49,9 +50,13 @@ void SkillAction_ScaleEffectByDistance::Do(const Shared<Skill>&, const Shared<Sk
     latest->onCreateComplete([latest, scale] { latest->fxObject->SetLocalScale(scale); });
 }
 
-void SkillAction_100501HideGun::Do(const Shared<Skill>&, const Shared<SkillContext>& ctx, const Skill::ActionInfo&) { ShowGun(*ctx, false); }
+void SkillAction_100501HideGun::Do(const Shared<Skill>&, const Shared<SkillContext>& ctx, const Skill::ActionInfo&) {
+    ShowGun(*ctx, false);
+}
 
-void SkillAction_100501ShowGun::Do(const Shared<Skill>&, const Shared<SkillContext>& ctx, const Skill::ActionInfo&) { ShowGun(*ctx, true); }
+void SkillAction_100501ShowGun::Do(const Shared<Skill>&, const Shared<SkillContext>& ctx, const Skill::ActionInfo&) {
+    ShowGun(*ctx, true);
+}
 
 void SkillAction_UAVMoveToLocation::Describe(Fields& fields) {
     fields("updateWorldLocation", updateWorldLocation);
@@ -60,7 +65,8 @@ void SkillAction_UAVMoveToLocation::Describe(Fields& fields) {
     fields("moveAnimation", moveAnimation);
 }
 
-void SkillAction_UAVMoveToLocation::Do(const Shared<Skill>&, const Shared<SkillContext>& ctx, const Skill::ActionInfo&) {
+void SkillAction_UAVMoveToLocation::Do(const Shared<Skill>&, const Shared<SkillContext>& ctx,
+                                       const Skill::ActionInfo&) {
     const Ref<UAVControlCenter> drones = DronesOf(*ctx);
     if (updateWorldLocation) drones->RecordWorldLocation();
     drones->TransfromToWorldLocation(locationIndex, moveSpeed, moveAnimation);
@@ -68,6 +74,8 @@ void SkillAction_UAVMoveToLocation::Do(const Shared<Skill>&, const Shared<SkillC
 
 void SkillAction_UAVUseSkill::Describe(Fields& fields) { fields("skillIndex", skillIndex); }
 
-void SkillAction_UAVUseSkill::Do(const Shared<Skill>&, const Shared<SkillContext>& ctx, const Skill::ActionInfo&) { DronesOf(*ctx)->UseSkill(skillIndex, ctx); }
+void SkillAction_UAVUseSkill::Do(const Shared<Skill>&, const Shared<SkillContext>& ctx, const Skill::ActionInfo&) {
+    DronesOf(*ctx)->UseSkill(skillIndex, ctx);
+}
 
 }  // namespace game

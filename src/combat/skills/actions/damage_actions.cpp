@@ -39,7 +39,7 @@ void SkillAction_DoDamage::KeepHitting(const Shared<SkillContext>& ctx) {
         remaining -= Time::Delta();
         return remaining < 0;
     };
-    CoroutineManager::WaitForCheckFun(poll, nullptr);
+    CoroutineManager::WaitForCheckFun(poll, [] {});
 }
 
 /// The two clocks of one call.
@@ -71,7 +71,9 @@ void SkillAction_PersistentDamage::Describe(Fields& fields) {
     fields("EverTime", EverTime);
 }
 
-void SkillAction_PersistentDamage::Do(const Shared<Skill>&, const Shared<SkillContext>& ctx, const Skill::ActionInfo&) { MakeShared<Clock>(SharedFrom(this), ctx)->Start(); }
+void SkillAction_PersistentDamage::Do(const Shared<Skill>&, const Shared<SkillContext>& ctx, const Skill::ActionInfo&) {
+    MakeShared<Clock>(SharedFrom(this), ctx)->Start();
+}
 
 void SkillAction_DoDamageList::DoDamageInfo::Describe(Fields& fields) {
     SkillAreaHit::Describe(fields);
@@ -80,11 +82,14 @@ void SkillAction_DoDamageList::DoDamageInfo::Describe(Fields& fields) {
 
 void SkillAction_DoDamageList::Describe(Fields& fields) { fields("infos", infos); }
 
-void SkillAction_DoDamageList::Do(const Shared<Skill>&, const Shared<SkillContext>& ctx, const Skill::ActionInfo& actionInfo) {
+void SkillAction_DoDamageList::Do(const Shared<Skill>&, const Shared<SkillContext>& ctx,
+                                  const Skill::ActionInfo& actionInfo) {
     const DoDamageInfo& info = infos.at(actionInfo.ActionIndex);
     const SceneObject& caster = *ctx->SelfNode();
     const int rays = RoundToInt(info.Angle / SkillArea::kDegreesPerRay);
-    const auto isFairGame = [&info](Ref<BaseEntity> entity) { return !Contains(info.ignoreTags, entity->Object()->Tag()); };
+    const auto isFairGame = [&info](Ref<BaseEntity> entity) {
+        return !Contains(info.ignoreTags, entity->Object()->Tag());
+    };
     info.Strike(*ctx, info.Find(caster, caster.Forward() + info.DirctionOffset, rays, isFairGame));
 }
 

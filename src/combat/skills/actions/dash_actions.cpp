@@ -28,7 +28,10 @@ REGISTER_ASSET(SkillAction_Displacement0602);
 class SkillAction_Displacement::Dash : public SkillUpdate {
 public:
     Dash(Shared<SkillAction_Displacement> action, Shared<SkillContext> ctx, Ref<BaseEntity> moved, Vec3 direction)
-        : SkillUpdate(std::move(ctx)), action(std::move(action)), moved(moved), velocity(direction * this->action->Speed) {}
+        : SkillUpdate(std::move(ctx)),
+          action(std::move(action)),
+          moved(moved),
+          velocity(direction * this->action->Speed) {}
 
     /// Its time is up.
     void End(const Shared<Skill>& skill) {
@@ -55,18 +58,22 @@ private:
     }
 
     void Search() {
-        const auto found = DetectionRangeTools::GetInRangeEntity(moved->Object()->Position(), action->Range, {}, {}, action->ignoreHitTags);
+        const auto found = DetectionRangeTools::GetInRangeEntity(moved->Object()->Position(), action->Range, {}, {},
+                                                                 action->ignoreHitTags);
         hasHit = !found.empty();
         if (hasHit) Ram(found.front());
     }
 
     void Ram(Ref<BaseEntity> victim) const {
         DamageManager::TransmitDamage(ctx->self, victim,
-                                      {.damage = ctx->Attack(action->DamageP), .type = action->DamageType,
-                                       .fromType = action->fromType, .withBuffNames = action->withBuffName});
+                                      {.damage = ctx->Attack(action->DamageP),
+                                       .type = action->DamageType,
+                                       .fromType = action->fromType,
+                                       .withBuffNames = action->withBuffName});
         const float elapsed = Time::Now() - startTime;
         if (action->Repel) victim->Repel(ControllerOf(*victim), velocity, action->Duration - elapsed);
-        if (!action->hitEffect.Name.empty()) EffectManager::PlayEffect(action->hitEffect, ctx->SelfNode(), victim->Object());
+        if (!action->hitEffect.Name.empty())
+            EffectManager::PlayEffect(action->hitEffect, ctx->SelfNode(), victim->Object());
     }
 
     Shared<SkillAction_Displacement> action;
@@ -95,7 +102,8 @@ void SkillAction_Displacement::Describe(Fields& fields) {
     fields("hitEffect", hitEffect);
 }
 
-void SkillAction_Displacement::Do(const Shared<Skill>& skill, const Shared<SkillContext>& ctx, const Skill::ActionInfo&) {
+void SkillAction_Displacement::Do(const Shared<Skill>& skill, const Shared<SkillContext>& ctx,
+                                  const Skill::ActionInfo&) {
     if (!AutoCalDuration && Duration <= 0) return;
     const Ref<BaseEntity> moved = EntityType == Who::Self ? ctx->self : ctx->target;
     if (!moved.As<BaseBossEntity>()) throw Error("only an enemy can dash");

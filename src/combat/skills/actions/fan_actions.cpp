@@ -109,7 +109,9 @@ void SkillFanBase::Flying(const SkillContext& ctx, const Shared<FlyHandle>& flig
 void SkillFanBase::MarkEnd(const SkillContext& ctx, const FlyHandle& flight) const {
     const Shared<FXHandle> warning = PlayCastEffect(waringEffect, ctx, flight.EndPosition);
     if (!warning || !onlySetRotationY) return;
-    warning->onCreateComplete([warning] { warning->fxObject->SetEulerAngles({0, warning->fxObject->EulerAngles().y, 0}); });
+    warning->onCreateComplete([warning] {
+        warning->fxObject->SetEulerAngles({0, warning->fxObject->EulerAngles().y, 0});
+    });
 }
 
 void SkillAction_FlyingObjectsWithAngleForward::Describe(Fields& fields) {
@@ -161,7 +163,8 @@ void SkillAction_FlyingObjectToEndPos::Describe(Fields& fields) {
     fields("fScale", fScale);
 }
 
-void SkillAction_FlyingObjectToEndPos::Do(const Shared<Skill>&, const Shared<SkillContext>& ctx, const Skill::ActionInfo&) {
+void SkillAction_FlyingObjectToEndPos::Do(const Shared<Skill>&, const Shared<SkillContext>& ctx,
+                                          const Skill::ActionInfo&) {
     ForceForward();
     Serve(ctx, ctx->SelfNode()->Position(), 0);
 }
@@ -173,7 +176,8 @@ void SkillAction_FlyingObjectToEndPos::Serve(const Shared<SkillContext>& ctx, Ve
     const Ref<SceneObject> placed = flySetting->Launch(flight);
     if (flight->IsFlying()) {
         placed->SetLocalScale(Vec3(fScale));
-        if (const auto behaviour = placed->GetComponent<IEntityCreateObject>()) behaviour->StartBehaviour(ctx->self, ctx);
+        if (const auto behaviour = placed->GetComponent<IEntityCreateObject>())
+            behaviour->StartBehaviour(ctx->self, ctx);
     }
     MarkEnd(*ctx, *flight);
 }
@@ -184,7 +188,8 @@ void SkillAction__FlyingAngleTipLine::Describe(Fields& fields) {
     fields("bFollowTarget", bFollowTarget);
 }
 
-void SkillAction__FlyingAngleTipLine::Do(const Shared<Skill>&, const Shared<SkillContext>& ctx, const Skill::ActionInfo&) {
+void SkillAction__FlyingAngleTipLine::Do(const Shared<Skill>&, const Shared<SkillContext>& ctx,
+                                         const Skill::ActionInfo&) {
     ForceForward();
     for (int i = 0; i < count; ++i) Serve(ctx, ctx->SelfNode()->Position(), i);
 }
@@ -212,7 +217,7 @@ void SkillAction__FlyingAngleTipLine::CreateLineFollow(const Shared<SkillContext
         remaining -= Time::Delta();
         return remaining <= 0;
     };
-    CoroutineManager::WaitForCheckFun({SharedFrom(this), redraw}, nullptr);
+    CoroutineManager::WaitForCheckFun({SharedFrom(this), redraw}, [] {});
 }
 
 }  // namespace game

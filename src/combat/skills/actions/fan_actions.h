@@ -44,7 +44,9 @@ protected:
 /// A fan of shots.
 class SkillAction_FlyingObjectsWithAngle : public SkillFanBase {
 protected:
-    void Serve(const Shared<SkillContext>& ctx, Vec3 origin, int i) override { Flying(*ctx, CreateHandle(ctx, origin, i)); }
+    void Serve(const Shared<SkillContext>& ctx, Vec3 origin, int i) override {
+        Flying(*ctx, CreateHandle(ctx, origin, i));
+    }
 };
 
 /// A fan of rows of up to five objects, which appear one after the other from the caster outward, even past the end of

@@ -19,7 +19,10 @@ void SkillAction_DisplacementInterpolation::Describe(Fields& fields) {
     fields("targetPosOffset", targetPosOffset);
 }
 
-void SkillAction_DisplacementInterpolation::Do(const Shared<Skill>&, const Shared<SkillContext>& ctx, const Skill::ActionInfo&) { Leap(ctx, Landing(*ctx, ctx->targetPosition)); }
+void SkillAction_DisplacementInterpolation::Do(const Shared<Skill>&, const Shared<SkillContext>& ctx,
+                                               const Skill::ActionInfo&) {
+    Leap(ctx, Landing(*ctx, ctx->targetPosition));
+}
 
 Vec3 SkillAction_DisplacementInterpolation::Landing(const SkillContext& ctx, Vec3 goal) const {
     return goal + TurnedTo(Normalized(goal - ctx.SelfNode()->Position()), targetPosOffset);
@@ -30,7 +33,8 @@ void SkillAction_DisplacementInterpolation::Leap(const Shared<SkillContext>& ctx
     const Vec3 start = caster->Position();
     Shared<InterpolationUpdateAction> path;
     if (interpolationType == Interpolation::Slerp) {
-        path = MakeShared<SlerpInterpolationUpdateAction>(start, end, speedType, speed, slerpCenterOffset, UpdateType::Logic);
+        path = MakeShared<SlerpInterpolationUpdateAction>(start, end, speedType, speed, slerpCenterOffset,
+                                                          UpdateType::Logic);
     } else {
         path = MakeShared<LineInterpolationUpdateAction>(start, end, speedType, speed, UpdateType::Logic);
     }
@@ -40,7 +44,8 @@ void SkillAction_DisplacementInterpolation::Leap(const Shared<SkillContext>& ctx
     ctx->onStop += [path] { path->SetUpdateAction(nullptr); };
 }
 
-void SkillAction_ShortJump::Do(const Shared<Skill>& skill, const Shared<SkillContext>& ctx, const Skill::ActionInfo& actionInfo) {
+void SkillAction_ShortJump::Do(const Shared<Skill>& skill, const Shared<SkillContext>& ctx,
+                               const Skill::ActionInfo& actionInfo) {
     const Ref<SceneObject> caster = ctx->SelfNode();
     const Vec3 end = Landing(*ctx, caster->Position() + caster->Forward() * kHopLength);
     if (actionInfo.EffectOnActionPlay) PlayEntryEffect(*skill, *ctx, actionInfo, end);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "combat/skills/actions/skill_action_base.h"
 #include "combat/projectiles/flying_path_object.h"
+#include "combat/skills/actions/skill_action_base.h"
 #include "foundation/update/interpolation_update_action.h"
 
 namespace game {

@@ -32,7 +32,8 @@ void SkillAction_PlayFlyingFirePointEffect::Describe(Fields& fields) {
     fields("hitCompleteEffect", hitCompleteEffect);
 }
 
-void SkillAction_PlayFlyingFirePointEffect::Do(const Shared<Skill>&, const Shared<SkillContext>& ctx, const Skill::ActionInfo&) {
+void SkillAction_PlayFlyingFirePointEffect::Do(const Shared<Skill>&, const Shared<SkillContext>& ctx,
+                                               const Skill::ActionInfo&) {
     if (hitCompleteEffect.Name.empty()) return;
     const Ref<SceneObject> firePoint = ctx->GetSkillFirePoint(skillFirePointIndex);
     if (firePoint) EffectManager::PlayEffect(hitCompleteEffect, ctx->SelfNode(), firePoint);
@@ -66,13 +67,16 @@ void SkillAction_FlyinObject::DescribeShot(Fields& fields) {
     fields("playFlyingFirePointEffect", playFlyingFirePointEffect);
 }
 
-void SkillAction_FlyinObject::Do(const Shared<Skill>&, const Shared<SkillContext>& ctx, const Skill::ActionInfo&) { Launch(CreateFlyingSetting(ctx, true)); }
+void SkillAction_FlyinObject::Do(const Shared<Skill>&, const Shared<SkillContext>& ctx, const Skill::ActionInfo&) {
+    Launch(CreateFlyingSetting(ctx, true));
+}
 
 Ref<SceneObject> SkillAction_FlyinObject::Launch(const Shared<FlyHandle>& flight) const {
     return FlyingObjectManager::FlyObject(ObjectName, flight);
 }
 
-Shared<FlyHandle> SkillAction_FlyinObject::CreateFlyingSetting(const Shared<SkillContext>& ctx, bool playFirePointEffect) {
+Shared<FlyHandle> SkillAction_FlyinObject::CreateFlyingSetting(const Shared<SkillContext>& ctx,
+                                                               bool playFirePointEffect) {
     if (playFirePointEffect && playFlyingFirePointEffect) playFlyingFirePointEffect->Do(nullptr, ctx, {});
 
     const auto flight = MakeShared<FlyHandle>();
@@ -87,7 +91,8 @@ Shared<FlyHandle> SkillAction_FlyinObject::CreateFlyingSetting(const Shared<Skil
     flight->reflectCount = iReflectCount;
     flight->isHitOnComplete = isHitOnComplete;
     flight->isCompleteOnHit = isCompleteOnHit;
-    flight->OnHit = [shot = SharedFrom(this), ctx, atk = ctx->Attack(AtkP)](Ref<FlyingObject> projectile, Ref<SceneObject> hit, int) {
+    flight->OnHit = [shot = SharedFrom(this), ctx, atk = ctx->Attack(AtkP)](Ref<FlyingObject> projectile,
+                                                                            Ref<SceneObject> hit, int) {
         shot->OnHit(ctx, atk, projectile, hit);
     };
     if (sendMessageToFlyingEntity) KeepEntityInformed(ctx, *flight);
@@ -96,7 +101,8 @@ Shared<FlyHandle> SkillAction_FlyinObject::CreateFlyingSetting(const Shared<Skil
 
 void SkillAction_FlyinObject::KeepEntityInformed(const Shared<SkillContext>& ctx, FlyHandle& flight) const {
     const auto tellLaunch = [ctx, &flight](Ref<FlyingObject> projectile) {
-        if (const auto entity = projectile->GetComponent<BaseFlyingEntity>()) entity->OnCreateBySkillAction(ctx, SharedFrom(&flight));
+        if (const auto entity = projectile->GetComponent<BaseFlyingEntity>())
+            entity->OnCreateBySkillAction(ctx, SharedFrom(&flight));
     };
     flight.OnCreate += {&flight, tellLaunch};
     flight.OnComplete += [](Ref<FlyingObject> projectile) {
@@ -104,8 +110,10 @@ void SkillAction_FlyinObject::KeepEntityInformed(const Shared<SkillContext>& ctx
     };
 }
 
-Vec3 SkillAction_FlyinObject::GetDirction(const SkillContext& ctx, Ref<SceneObject> firePoint, Vec3 startPosition) const {
-    const Vec3 aim = Type == DirctionType::TargetPosition ? Normalized(ctx.targetPosition - startPosition) : firePoint->Forward();
+Vec3 SkillAction_FlyinObject::GetDirction(const SkillContext& ctx, Ref<SceneObject> firePoint,
+                                          Vec3 startPosition) const {
+    const Vec3 aim =
+        Type == DirctionType::TargetPosition ? Normalized(ctx.targetPosition - startPosition) : firePoint->Forward();
     return Euler(StartFlyDirctionOffset) * aim;
 }
 
@@ -113,12 +121,16 @@ Vec3 SkillAction_FlyinObject::StartPoint(Ref<SceneObject> firePoint) const {
     return firePoint ? firePoint->TransformPoint(StartFlyPositionOffset) : StartFlyPositionOffset;
 }
 
-Vec3 SkillAction_FlyinObject::ImpactPoint(Ref<FlyingObject> projectile) const { return projectile->Object()->Position(); }
+Vec3 SkillAction_FlyinObject::ImpactPoint(Ref<FlyingObject> projectile) const {
+    return projectile->Object()->Position();
+}
 
-void SkillAction_FlyinObject::OnHit(const Shared<SkillContext>& ctx, float atk, Ref<FlyingObject> projectile, Ref<SceneObject> hit) const {
+void SkillAction_FlyinObject::OnHit(const Shared<SkillContext>& ctx, float atk, Ref<FlyingObject> projectile,
+                                    Ref<SceneObject> hit) const {
     const Vec3 point = ImpactPoint(projectile);
     if (!hitCreateObject.Name.empty()) {
-        const Shared<FXHandle> effect = EffectManager::PlayEffect(hitCreateObject, projectile->Object(), nullptr, {}, true);
+        const Shared<FXHandle> effect =
+            EffectManager::PlayEffect(hitCreateObject, projectile->Object(), nullptr, {}, true);
         if (const Ref<IEntityCreateObject> behaviour = StartBehaviourOf(effect, ctx)) behaviour->SetHandle(effect);
     }
     if (sendMessageToFlyingEntity) {
@@ -156,7 +168,8 @@ void SkillAction_FlyinObjects::Info::Describe(Fields& fields) {
 
 void SkillAction_FlyinObjects::Describe(Fields& fields) { fields("infos", infos); }
 
-void SkillAction_FlyinObjects::Do(const Shared<Skill>&, const Shared<SkillContext>& ctx, const Skill::ActionInfo& actionInfo) {
+void SkillAction_FlyinObjects::Do(const Shared<Skill>&, const Shared<SkillContext>& ctx,
+                                  const Skill::ActionInfo& actionInfo) {
     const Info& info = infos.at(actionInfo.ActionIndex);
     FlyingObjectManager::FlyObject(info.ObjectName, CreateFlyingSetting(ctx, info));
 }
@@ -175,9 +188,12 @@ Shared<FlyHandle> SkillAction_FlyinObjects::CreateFlyingSetting(const Shared<Ski
     flight->Speed = info.Speed;
     flight->reflectCount = info.iReflectCount;
 
-    const DamageSendInfo blow{.damage = ctx->Attack(info.AtkP), .type = info.damageType, .fromType = info.fromType,
+    const DamageSendInfo blow{.damage = ctx->Attack(info.AtkP),
+                              .type = info.damageType,
+                              .fromType = info.fromType,
                               .withBuffNames = info.hitWithBuffNames};
-    flight->OnHit = [ctx, side = caster->Tag(), range = info.AtkRange, blow](Ref<FlyingObject> projectile, Ref<SceneObject>, int) {
+    flight->OnHit = [ctx, side = caster->Tag(), range = info.AtkRange, blow](Ref<FlyingObject> projectile,
+                                                                             Ref<SceneObject>, int) {
         HurtOpponents(ctx->self, side, projectile->Object()->Position(), range, blow);
     };
     return flight;

@@ -30,10 +30,12 @@ Vec3 SkillShower::PointAround(Vec3 centre) const {
 }
 
 bool SkillShower::IsCrowded(Vec3 point, const std::vector<Vec3>& taken) const {
-    return repeatRange > 0 && std::any_of(taken.begin(), taken.end(), [&](Vec3 other) { return Distance(point, other) <= repeatRange; });
+    return repeatRange > 0 &&
+           std::any_of(taken.begin(), taken.end(), [&](Vec3 other) { return Distance(point, other) <= repeatRange; });
 }
 
-void SkillShower::Fly(const SkillContext& ctx, const Shared<SkillAction_FlyinObject>& shot, const Shared<FlyHandle>& flight) const {
+void SkillShower::Fly(const SkillContext& ctx, const Shared<SkillAction_FlyinObject>& shot,
+                      const Shared<FlyHandle>& flight) const {
     PlayCastEffect(waringEffect, ctx, flight->EndPosition);
     if (deleyFire > 0) {
         // Owned by the caster, so that it cannot fire into the next scene.
@@ -71,7 +73,8 @@ void SkillAction_FlyingManyObjects::Describe(Fields& fields) {
     fields("oneLockTarget", oneLockTarget);
 }
 
-void SkillAction_FlyingManyObjects::Do(const Shared<Skill>&, const Shared<SkillContext>& ctx, const Skill::ActionInfo&) {
+void SkillAction_FlyingManyObjects::Do(const Shared<Skill>&, const Shared<SkillContext>& ctx,
+                                       const Skill::ActionInfo&) {
     const Vec3 centre = flySetting->CreateFlyingSetting(ctx, false)->EndPosition;
     std::vector<Vec3> points;
     while (Count(points) < count) {

@@ -12,7 +12,8 @@ struct SkillShower {
     Vec3 PointAround(Vec3 centre) const;
     bool IsCrowded(Vec3 point, const std::vector<Vec3>& taken) const;
     /// Marks the shot's end and launches it when it is due, even if the cast is over by then.
-    void Fly(const SkillContext& ctx, const Shared<SkillAction_FlyinObject>& shot, const Shared<FlyHandle>& flight) const;
+    void Fly(const SkillContext& ctx, const Shared<SkillAction_FlyinObject>& shot,
+             const Shared<FlyHandle>& flight) const;
 
     float deleyFire = 0;  ///< Seconds between the warning and the launch.
     int count = 0;

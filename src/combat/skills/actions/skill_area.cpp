@@ -27,12 +27,11 @@ DetectionRangeTools::Entities SkillArea::Find(const SceneObject& caster, Vec3 di
                                               const DetectionRangeTools::Condition& wanted) const {
     const Vec3 center = caster.TransformPoint(Center);
     switch (Type) {
-        case RangeType::Sphere:
-            return DetectionRangeTools::GetInRangeEntity(center, Range, wanted);
+        case RangeType::Sphere: return DetectionRangeTools::GetInRangeEntity(center, Range, wanted);
         case RangeType::Sector:
-            return DetectionRangeTools::GetSectorEntity(center, direction, Angle, Range, std::max(kLeastRays, rays), wanted);
-        case RangeType::Box:
-            return DetectionRangeTools::GetInBoxEntity(center, BoxSize, caster.Rotation(), wanted);
+            return DetectionRangeTools::GetSectorEntity(center, direction, Angle, Range, std::max(kLeastRays, rays),
+                                                        wanted);
+        case RangeType::Box: return DetectionRangeTools::GetInBoxEntity(center, BoxSize, caster.Rotation(), wanted);
     }
     return {};
 }
@@ -52,8 +51,11 @@ void SkillAreaHit::Describe(Fields& fields) {
 void SkillAreaHit::Strike(const SkillContext& ctx, const DetectionRangeTools::Entities& victims) const {
     for (const Ref<BaseEntity>& victim : victims) {
         DamageManager::TransmitDamage(ctx.self, victim,
-                                      {.damage = ctx.Attack(AtkP), .type = DamageType, .fromType = fromType,
-                                       .hitPosition = Center, .withBuffNames = withBuffName});
+                                      {.damage = ctx.Attack(AtkP),
+                                       .type = DamageType,
+                                       .fromType = fromType,
+                                       .hitPosition = Center,
+                                       .withBuffNames = withBuffName});
     }
 }
 

@@ -68,7 +68,8 @@ void SkillAction_CreateNewEntity::Do(const Shared<Skill>&, const Shared<SkillCon
     BossEntityFactory::CreateBossEntity(entityName, {}, {level, arrive});
 }
 
-void SkillAction_CreateNewEntity::Welcome(Ref<BaseBossEntity> caster, Ref<BaseBossEntity> summoned, Vec3 position) const {
+void SkillAction_CreateNewEntity::Welcome(Ref<BaseBossEntity> caster, Ref<BaseBossEntity> summoned,
+                                          Vec3 position) const {
     Enter(*summoned, position, *caster);
     summoned->killObject = caster->killObject;
     if (handoverDropInfo) HandOverDrop(*caster, *summoned);
@@ -94,9 +95,11 @@ void SkillAction_CreateEntityCreateObject::Describe(Fields& fields) {
     fields("skillFirePoint", skillFirePoint);
 }
 
-void SkillAction_CreateEntityCreateObject::Do(const Shared<Skill>&, const Shared<SkillContext>& ctx, const Skill::ActionInfo& actionInfo) {
+void SkillAction_CreateEntityCreateObject::Do(const Shared<Skill>&, const Shared<SkillContext>& ctx,
+                                              const Skill::ActionInfo& actionInfo) {
     const Shared<FXHandle> effect = PlayCastEffect(createInfo, *ctx, ctx->targetPosition, EffectLoad::AtOnce);
-    if (const auto beam = BehaviourOf(effect).As<SustainedDamageRangeCapule>()) beam->SkillFirePointIndex = skillFirePoint;
+    if (const auto beam = BehaviourOf(effect).As<SustainedDamageRangeCapule>())
+        beam->SkillFirePointIndex = skillFirePoint;
     const Ref<IEntityCreateObject> behaviour = StartBehaviourOf(effect, ctx);
     if (!actionInfo.IgnoreEffectHandle) ctx->AddEffect(effect);
     if (!behaviour) return;
@@ -106,11 +109,13 @@ void SkillAction_CreateEntityCreateObject::Do(const Shared<Skill>&, const Shared
                     }};
 }
 
-void SkillAction_FlyinObject06061::Do(const Shared<Skill>& skill, const Shared<SkillContext>& ctx, const Skill::ActionInfo& actionInfo) {
+void SkillAction_FlyinObject06061::Do(const Shared<Skill>& skill, const Shared<SkillContext>& ctx,
+                                      const Skill::ActionInfo& actionInfo) {
     if (!actionInfo.EffectOnActionPlay || !skill->FindEffect(actionInfo)) return;
     CoroutineManager::WaitForSeconds(kBoxAppearsAfter, [skill, ctx, actionInfo] {
         if (!ctx->self || !ctx->target) return;
-        if (const auto effect = PlayEntryEffect(*skill, *ctx, actionInfo, {}, EffectLoad::AtOnce)) ArmBoxLater(effect, ctx);
+        if (const auto effect = PlayEntryEffect(*skill, *ctx, actionInfo, {}, EffectLoad::AtOnce))
+            ArmBoxLater(effect, ctx);
     });
 }
 

@@ -17,7 +17,8 @@ void SkillAction_Selector::Info::Describe(Fields& fields) {
 
 void SkillAction_Selector::Describe(Fields& fields) { fields("selectors", selectors); }
 
-void SkillAction_Selector::Do(const Shared<Skill>&, const Shared<SkillContext>& ctx, const Skill::ActionInfo& actionInfo) {
+void SkillAction_Selector::Do(const Shared<Skill>&, const Shared<SkillContext>& ctx,
+                              const Skill::ActionInfo& actionInfo) {
     const Info& area = selectors.at(actionInfo.ActionIndex);
     const SceneObject& caster = *ctx->SelfNode();
     ctx->Content.Set(area.ctxKey, area.FindPlayers(caster, caster.Forward() + area.DirctionOffset));
@@ -48,7 +49,8 @@ void SkillAction_ForBuff::ForBuffInfo::Describe(Fields& fields) {
 
 void SkillAction_ForBuff::Describe(Fields& fields) { fields("forBuffList", forBuffList); }
 
-void SkillAction_ForBuff::Do(const Shared<Skill>&, const Shared<SkillContext>& ctx, const Skill::ActionInfo& actionInfo) {
+void SkillAction_ForBuff::Do(const Shared<Skill>&, const Shared<SkillContext>& ctx,
+                             const Skill::ActionInfo& actionInfo) {
     const ForBuffInfo& info = forBuffList.at(actionInfo.ActionIndex);
     const Ref<BuffAble> buffs = (info.targetType == TargetType::Self ? ctx->self : ctx->target)->buffAble;
     if (!buffs) return;

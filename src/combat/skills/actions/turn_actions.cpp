@@ -65,10 +65,12 @@ void SkillAction_Rotation::Info::Describe(Fields& fields) {
 
 void SkillAction_Rotation::Describe(Fields& fields) { fields("list", list); }
 
-void SkillAction_Rotation::Do(const Shared<Skill>&, const Shared<SkillContext>& ctx, const Skill::ActionInfo& actionInfo) {
+void SkillAction_Rotation::Do(const Shared<Skill>&, const Shared<SkillContext>& ctx,
+                              const Skill::ActionInfo& actionInfo) {
     const Info& turn = list.at(actionInfo.ActionIndex);
     const Vec3 base = turn.relativeType == RelativeType::Self ? ctx->SelfNode()->LocalEulerAngles() : Vec3();
-    MakeShared<Turning>(ctx, Euler(base + kUp * turn.fromOffset), Euler(base + kUp * turn.toOffset), turn.speed)->Start();
+    MakeShared<Turning>(ctx, Euler(base + kUp * turn.fromOffset), Euler(base + kUp * turn.toOffset), turn.speed)
+        ->Start();
 }
 
 void SkillAction_LockLookAtTarget::Describe(Fields& fields) {

@@ -50,7 +50,8 @@ void SkillAction_ContinuityFlyinObject::Describe(Fields& fields) {
     fields("fShakeScope", fShakeScope);
 }
 
-void SkillAction_ContinuityFlyinObject::Do(const Shared<Skill>& skill, const Shared<SkillContext>& ctx, const Skill::ActionInfo& actionInfo) {
+void SkillAction_ContinuityFlyinObject::Do(const Shared<Skill>& skill, const Shared<SkillContext>& ctx,
+                                           const Skill::ActionInfo& actionInfo) {
     const auto fire = [this, skill, ctx, actionInfo] {
         if (bShake) flyingInfo->StartFlyDirctionOffset = {0, Random::Range(-fShakeScope, fShakeScope), 0};
         flyingInfo->Do(skill, ctx, actionInfo);
@@ -86,7 +87,8 @@ void SkillAction_PersistentFlyinObject::Describe(Fields& fields) {
     fields("space", space);
 }
 
-void SkillAction_PersistentFlyinObject::Do(const Shared<Skill>& skill, const Shared<SkillContext>& ctx, const Skill::ActionInfo& actionInfo) {
+void SkillAction_PersistentFlyinObject::Do(const Shared<Skill>& skill, const Shared<SkillContext>& ctx,
+                                           const Skill::ActionInfo& actionInfo) {
     const auto fire = [this, skill, ctx, actionInfo] { SkillAction_FlyinObject::Do(skill, ctx, actionInfo); };
     MakeShared<Volley>(Action<>(this, fire), nullptr)->Start(*ctx, space, duration);
 }
@@ -96,7 +98,8 @@ void SkillAction_PersistentFlyinObjectRandomZ::Describe(Fields& fields) {
     fields("startFlyDirctionYRandomRange", startFlyDirctionYRandomRange);
 }
 
-Vec3 SkillAction_PersistentFlyinObjectRandomZ::GetDirction(const SkillContext& ctx, Ref<SceneObject> firePoint, Vec3 startPosition) const {
+Vec3 SkillAction_PersistentFlyinObjectRandomZ::GetDirction(const SkillContext& ctx, Ref<SceneObject> firePoint,
+                                                           Vec3 startPosition) const {
     const float stray = Tools::RandomRange(startFlyDirctionYRandomRange);
     if (Type == DirctionType::SelfForward) return Euler(StartFlyDirctionOffset + kUp * stray) * firePoint->Forward();
     return Normalized(ctx.targetPosition + StartFlyDirctionOffset - startPosition) + kForward * stray;

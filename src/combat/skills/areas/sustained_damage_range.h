@@ -15,7 +15,10 @@ class ColliderEvent;
 class UpdateSpaceTimeAction;
 
 /// Makes its effect hurt whoever stands in it, once per interval, on behalf of the caster.
-class SustainedDamageRangeBase : public Component, public IEntityCreateObject, public IPauseAble, public ITimeScaleAble {
+class SustainedDamageRangeBase : public Component,
+                                 public IEntityCreateObject,
+                                 public IPauseAble,
+                                 public ITimeScaleAble {
 public:
     void Describe(Fields& fields) override;
 

@@ -79,10 +79,8 @@ void SustainedDamageRangeCapule::Place(const SkillContext& ctx) {
 
 Ref<SceneObject> SustainedDamageRangeCapule::Reference(PerSetReative kind, const SkillContext& ctx) const {
     switch (kind) {
-        case PerSetReative::Owner:
-            return ctx.GetSkillFirePoint(SkillFirePointIndex);
-        case PerSetReative::Self:
-            return Object();
+        case PerSetReative::Owner: return ctx.GetSkillFirePoint(SkillFirePointIndex);
+        case PerSetReative::Self: return Object();
     }
     throw Error("未知的相对方式");
 }
