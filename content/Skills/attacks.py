@@ -71,9 +71,9 @@ def sphere(where, delay, fx):
                   damageInfo={"range": "$radius", "atk": "$power", "type": "Boom", "fromType": "Skill", "ignoreTags": ["Boss"]})
 
 
-def projectile(**fields):
-    return action("FlyinObject", **{"ObjectName": "$shot", "AtkP": "$power", "AtkRange": "$radius", "fromType": "Skill",
-                                    "StartFlyPositionOffset": "$muzzle", "isCompleteOnHit": True, **fields})
+def projectile(kind="FlyinObject", **fields):
+    return action(kind, **{"ObjectName": "$shot", "AtkP": "$power", "AtkRange": "$radius", "fromType": "Skill",
+                           "StartFlyPositionOffset": "$muzzle", "isCompleteOnHit": True, **fields})
 
 
 def bullet(flash=True, sound=0):
@@ -150,6 +150,10 @@ skill("Ricochet", [
     SHOOTING, shot="EnemyBullet", speed=60, bounces=2, count=1, angles=[0, 0], aiming=0.7, windup=1.2, length=1.8,
     range=40, cooldown=2.5, power=1.3)
 
+skill("Weave", [prepare(charge()), at(0, follow()),
+                release(projectile("FlyinObject0605", Speed="$speed", MaxDuration="$flight", damageType="SimpleBullet"))],
+      shot="EnemyWavyOrb", speed=22, radius=2.5, muzzle=[0, 4, 0], flight=3, sound=SHOT)
+
 skill("Beam", [
     prepare(warn("lane", ON_CASTER, 3.5, 50), SoundID=WARNING), at(0, charge()),
     release(show("FX_area_beam", "$seconds", {})), at("$windup", follow("$seconds", "$turn"))],
@@ -167,6 +171,12 @@ skill("Shower", [
 
 skill("Whirlwind", [prepare(follow()), release(bomb(), UpdateTargetPosition=True)], LOBBING,
       shot="EnemyWhirlwind", muzzle=[0, 0, 4], explodes=False, cooldown=7, animation="Skill04", sound=DASH)
+
+skill("Boomerang", [
+    prepare(follow()),
+    release(projectile(Speed="$speed", MaxDuration=6, EndPositionOffset=[0, 4, 0], isHitOnComplete=False,
+                       isCompleteOnHit=False, damageType="Melee"), UpdateTargetPosition=True)],
+    shot="EnemyAxe", speed=26, radius=3.5, muzzle=[0, 4, 2.5], cooldown=3, animation="Skill03", sound=THROW)
 
 skill("Eruption", [
     prepare(follow(), SoundID=WARNING),

@@ -28,8 +28,8 @@ TEST_P(AttacksTest, GivesNoticeHurtsAndLeavesNothingBehind) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, AttacksTest,
                          ::testing::Values("Strike", "Slam", "Blast", "Explode", "FireWall", "Shot", "Volley", "Fan",
-                                           "Ricochet", "Beam", "Lob", "Shower", "Whirlwind", "Eruption", "Dash",
-                                           "Leap"),
+                                           "Ricochet", "Weave", "Boomerang", "Beam", "Lob", "Shower", "Whirlwind",
+                                           "Eruption", "Dash", "Leap"),
                          [](const auto& info) { return std::string(info.param); });
 
 using CallingTest = SkillFixture;
@@ -41,8 +41,12 @@ constexpr const char* kMinion = "components: {SkillAble: {}, BaseInfo: {}, Caste
 TEST_F(CallingTest, ASummonIsCountedUntilItHasArrived) {
     Assets::Define("Test/Minion", kMinion);
     const auto level = GameManager::Instance();
-    CastAction("{class: SkillAction_CreateNewEntity, entityName: Test/Minion, posOffset: [5, 0, 0]}", 0.01f);
-    EXPECT_EQ(level->OnCreatingBossCount, 1);
+    const auto caster =
+        AddCaster("[{use: Skills/SummonPair, with: {enemy: Test/Minion, offset: [5, 0, 0]}}, Skills/Summon]");
+    Cast(caster);
+    for (int frame = 0; frame < 120 && level->OnCreatingBossCount == 0; ++frame) RunFrames();
+    EXPECT_EQ(level->OnCreatingBossCount, 2);
+    caster->skillAble->StopAllSkill(true);
     RunSeconds(0.2f);
     EXPECT_EQ(level->OnCreatingBossCount, 0);
     EXPECT_TRUE(IsNear(level->allBossList.at(0)->Object()->Position(), {5, 0, 0}));
