@@ -41,15 +41,16 @@ constexpr const char* kMinion = "components: {SkillAble: {}, BaseInfo: {}, Caste
 TEST_F(CallingTest, ASummonIsCountedUntilItHasArrived) {
     Assets::Define("Test/Minion", kMinion);
     const auto level = GameManager::Instance();
-    const auto caster =
-        AddCaster("[{use: Skills/SummonPair, with: {enemy: Test/Minion, offset: [5, 0, 0]}}, Skills/Summon]");
-    Cast(caster);
-    for (int frame = 0; frame < 120 && level->OnCreatingBossCount == 0; ++frame) RunFrames();
-    EXPECT_EQ(level->OnCreatingBossCount, 2);
-    caster->skillAble->StopAllSkill(true);
+    CastAction("{class: SkillAction_CreateNewEntity, entityName: Test/Minion, posOffset: [5, 0, 0]}", 0.01f);
+    EXPECT_EQ(level->OnCreatingBossCount, 1);
     RunSeconds(0.2f);
     EXPECT_EQ(level->OnCreatingBossCount, 0);
     EXPECT_TRUE(IsNear(level->allBossList.at(0)->Object()->Position(), {5, 0, 0}));
+
+    Cast(AddCaster("[{use: Skills/SummonPair, with: {enemy: Test/Minion}}]"));
+    Cast(AddCaster("[{use: Skills/Summon, with: {enemy: Test/Minion}}]"));
+    RunSeconds(1.2f);
+    EXPECT_EQ(Count(level->allBossList), 4);
 }
 
 TEST_F(CallingTest, ATransformedCasterWaitsOutOfSightUntilItsNewFormDies) {
