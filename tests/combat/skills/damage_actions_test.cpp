@@ -1,3 +1,5 @@
+#include "combat/buffs/buff_able.h"
+#include "combat/buffs/buff_manager.h"
 #include "combat/effects/effect_manager.h"
 #include "combat/skills/skill_fixture.h"
 
@@ -74,6 +76,20 @@ TEST_F(DamageActionsTest, RepelsThoseWhomTheLatestSelectorPicked) {
     Cast(caster);
     RunSeconds(1);
     EXPECT_TRUE(IsNear(hero->Object()->Position(), {0, 0, 25}, 0.5f));
+}
+
+TEST_F(DamageActionsTest, GivesAndTakesBuffs) {
+    Assets::Define("Test/Rage", "{class: BuffInfo_ChangeProp, TypeName: Rage, Duration: 9, MaxRepeatCount: 1}");
+    BuffManager::Register(Assets::Load<BuffInfo>("Test/Rage"));
+    const auto caster = AddCaster("[{use: Skills/Empower, with: {buffs: [Rage]}}]");
+    Cast(caster);
+    CastAction("{class: SkillAction_DoDamage, Range: 50, withBuffName: [Rage]}");
+    RunSeconds(1.1f);
+    EXPECT_TRUE(caster->buffAble->HasBuff("Rage") && hero->buffAble->HasBuff("Rage"));
+
+    CastAction(
+        "{class: SkillAction_ForBuff, forBuffList: [{actionType: Remove, targetType: Target, buffNames: [Rage]}]}");
+    EXPECT_FALSE(hero->buffAble->HasBuff("Rage"));
 }
 
 TEST_F(DamageActionsTest, ScalesTheLatestEffectByTheDistance) {
