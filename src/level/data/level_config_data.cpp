@@ -16,10 +16,7 @@ namespace {
 constexpr int kDifficulties = 3;
 
 Shared<LevelInfo> LoadLevelInfo(const LevelManager& levels) {
-    const std::string address =
-        "Config/LevelConfigs/LevelConfig/" +
-        (levels.IsFashionShow() ? Format("FashionShow/LevelConfig_FashionShow_Level_{0}", levels.level)
-                                : Format("Chapter{0}/LevelConfig_Chapter_{0}_Level_{1}", levels.chapter, levels.level));
+    const std::string address = LevelInfo::AddressOf(levels.chapter, levels.level, levels.difficulty);
     Shared<LevelInfo> info = ResMgr::LoadAsset<LevelInfo>(address);
     if (!info) throw Error("There is no level " + address);
     return info;

@@ -20,6 +20,13 @@ void MapGroupsInfo::Describe(Fields& fields) {
     fields("mapKillInfos", mapKillInfos);
 }
 
+std::string LevelInfo::AddressOf(int chapter, int level, LevelDifficulty difficulty) {
+    if (difficulty == LevelDifficulty::FashionShow) {
+        return Format("Config/LevelConfigs/LevelConfig/FashionShow/LevelConfig_FashionShow_Level_{0}", level);
+    }
+    return Format("Config/LevelConfigs/LevelConfig/Chapter{0}/LevelConfig_Chapter_{0}_Level_{1}", chapter, level);
+}
+
 void LevelInfo::Describe(Fields& fields) {
     fields("levelName", levelName);
     fields("gameMode", gameMode);

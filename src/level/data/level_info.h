@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/prelude.h"
+#include "foundation/types/level_difficulty.h"
 #include "foundation/types/level_types.h"
 #include "level/drops/drop_prop.h"
 
@@ -29,6 +30,8 @@ public:
 /// The data asset of one level.
 class LevelInfo : public Asset {
 public:
+    static std::string AddressOf(int chapter, int level, LevelDifficulty difficulty);
+
     void Describe(Fields& fields) override;
 
     const std::string& sceneName() const;

@@ -1,0 +1,30 @@
+"""Street layouts that any district can use. A gap needs a width of 6 for enemies to come through it."""
+
+from Levels._description import Layout
+
+OPEN_ROAD = Layout(cover=[("Car#1", 24, 9, 270), ("Car", 62, -9, 90), ("Column", 44, 16)])
+TRAFFIC_JAM = Layout(cover=[("Car#2", 22, -8, 90), ("Car#1", 42, 7, 262), ("Car", 64, -7, 100), ("Car#3", 80, 10, 270)])
+ROADWORKS = Layout(
+    cover=[("Barrier", 24, -8, 90), ("Barrier", 46, 8, 90), ("Barrier", 68, -8, 90), ("Crate", 51, 11, 15),
+           ("Barrels", 29, -11)],
+    decor=[{"model": "Kit/Street/Cone", "at": [[20, -0.3, -2], [42, -0.3, 2], [64, -0.3, -2], [19, -0.3, -11]]}])
+DELIVERY = Layout(cover=[("Car#2", 30, 9, 270), ("Crate", 42, 10, 10), ("Crate", 42, 5, -8), ("Dumpster", 56, -11),
+                         ("Barrels", 24, -9), ("Crate", 72, 2, 30)])
+CROSSROADS = Layout("crossroads", [("Car#4", 50, 0, 35), ("Barrier", 22, 8, 90), ("Barrier", 78, -8, 90)])
+MARKET = Layout("square", [("Stall", 24, 11, 270), ("Stall", 24, -11, 270), ("Stall", 48, 0, 270), ("Barrels", 68, 11),
+                           ("Crate", 68, -11, 20)])
+FOUNTAIN = Layout("square", [("Fountain", 46, 0), ("Planter", 22, 10, 90), ("Planter", 22, -10, 90),
+                             ("Planter", 70, 10, 90), ("Planter", 70, -10, 90)])
+PROMENADE = Layout("square", [("Column", 24, 7), ("Column", 40, -7), ("Column", 56, 7), ("Column", 72, -7)])
+
+STREETS = [OPEN_ROAD, ROADWORKS, MARKET, TRAFFIC_JAM, FOUNTAIN, DELIVERY, CROSSROADS, PROMENADE]
+
+# For bosses
+ARENA = Layout("square", [("Column", x, z) for x in (18, 74) for z in (-20, 20)], half_width=32, decor=[
+    {"ring": [15, 16.2], "sides": 24, "at": [46, 0.03, 0], "color": "kerb*0.85"},
+    {"ring": [5, 5.8], "sides": 16, "at": [46, 0.03, 0], "color": "kerb*0.85"},
+    {"at": [46, 0.03, 0], "parts": [{"plane": [0.7, 9.4], "at": [0, 0, 10.4], "around": 8, "color": "kerb*0.85"}]}])
+
+# For merchants
+REST_STOP = Layout("square", [("Stall", 52, 0, 270), ("Barrels", 52, 9), ("Crate", 52, -8, 12), ("Planter", 26, 13),
+                              ("Planter", 26, -13)])

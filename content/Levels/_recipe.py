@@ -1,0 +1,122 @@
+"""Makes a chapter from its description: its scene, its map chunks, an asset for each level, and its tables."""
+
+import dataclasses
+import random
+
+from Levels import _layouts, _streets, _tables, _tasks
+from Levels._description import Level
+from recipe import asset
+
+STREET_MUSIC, BOSS_MUSIC = 2000, 2100  # Plus the chapter.
+CHUNK_FOLDERS = 6  # The chapters after these keep their chunks in the folders of the first ones.
+BOSS_PLACE = (56, 0)
+FACING_THE_START = [0, 270, 0]
+
+
+def build(chapter):
+    levels = [_plan(chapter, number) for number in sorted({*range(1, chapter.length + 1), *chapter.special})]
+    chunks = _chunks(chapter, levels)
+    _scene(chapter)
+    for level in levels:
+        tasks = _tasks.task_list(level)
+        _level_asset(chapter, level, tasks, chunks)
+        _tables.prop_table(chapter, level, tasks.props)
+    _tables.chapter_tables(chapter, levels)
+
+
+def _random(chapter, *purpose):
+    return random.Random(repr((chapter.prefix, *purpose)))
+
+
+def _plan(chapter, number):
+    """The level as the chapter describes it, with the gaps filled."""
+    level = dataclasses.replace(chapter.special.get(number, Level()), number=number)
+    if level.kind is None:
+        level.kind = "merchant" if number in chapter.merchants else "fight"
+        if number in chapter.bosses:
+            level.kind = "finale" if number == chapter.length and not chapter.is_show else "boss"
+    if level.layouts is None:
+        level.layouts = _usual_layouts(chapter, level)
+    if level.waves is None:
+        level.waves = _usual_waves(chapter, level)
+    if level.xp is None:
+        level.xp = _tables.LEVEL_XP if level.kind in ("fight", "boss") else 0
+    return level
+
+
+def _usual_layouts(chapter, level):
+    if level.kind == "merchant":
+        return [_layouts.REST_STOP] * 2  # One for each merchant.
+    if level.number in chapter.bosses:
+        return [_layouts.ARENA]
+    count = len(chapter.layouts)
+    return [chapter.layouts[(level.number - 1 + step) % count] for step in (0, count // 2)]
+
+
+def _usual_waves(chapter, level):
+    """More and larger waves as the chapter goes on. An enemy that is new leads every wave of its first level."""
+    if level.kind == "merchant":
+        return []
+    if level.number in chapter.bosses:
+        return [[(chapter.bosses[level.number], *BOSS_PLACE)]]
+    rng = _random(chapter, "waves", level.number)
+    known = [name for name, first in chapter.enemies.items() if first <= level.number]
+    new = [name for name, first in chapter.enemies.items() if first == level.number]
+    waves = []
+    for index in range(2 if level.number <= 10 else 3):
+        kinds = new + rng.sample(known, min(2, len(known)))
+        size = chapter.crowd + level.number // 8 + min(index, 1) * (level.number > 2)
+        waves.append([kinds[place % len(kinds)] for place in range(size)])
+    return waves
+
+
+def _chunks(chapter, levels):
+    """Emits a chunk for each layout in use, and gives their names by the layouts' ids. The tutorial's is number 0."""
+    if chapter.is_show:
+        folder, stem = "FashionShow", "MC_Show"
+    else:
+        folder, stem = f"Chapter_{(chapter.number - 1) % CHUNK_FOLDERS + 1}", f"MC_{chapter.number}"
+    names = {}
+    for layout in (layout for level in levels for layout in level.layouts):
+        if id(layout) not in names:
+            name = names[id(layout)] = f"{stem}_{len(names) + levels[0].number}"
+            asset(f"MapAssets/{folder}/MC/{name}", _streets.chunk(layout, chapter.district, _random(chapter, name)))
+    return names
+
+
+def _scene_name(chapter):
+    return "FashionShow" if chapter.is_show else chapter.district.name
+
+
+def _scene(chapter):
+    scene = {"use": "Levels/Scene", "with": {"district": chapter.district.name}}
+    if chapter.district.weather is not None:
+        scene["children"] = [{"name": "Main Camera", "components": {"RainEffect": chapter.district.weather}}]
+    asset(f"MapAssets/Chapter_{chapter.number}/Scence/{_scene_name(chapter)}", scene)
+
+
+def _level_asset(chapter, level, tasks, chunks):
+    is_merchant = level.kind == "merchant"
+    asset(f"Config/LevelConfigs/LevelConfig/{chapter.folder}/LevelConfig_{chapter.prefix}_Level_{level.number}", {
+        "class": "LevelInfo",
+        "levelName": f"{chapter.prefix}_{level.number}",
+        "levelType": "Buff" if is_merchant else "Battle",
+        "bgmID": (BOSS_MUSIC if level.number in chapter.bosses else STREET_MUSIC) + chapter.number,
+        "xp": level.xp,
+        "isDropHamburger": level.number > 0 and not is_merchant,
+        "mapGroupsInfo": {
+            "mapFrameworkName": _scene_name(chapter), "isBuffLevel": is_merchant,
+            "mapKillInfos": [_kill_info(chapter, level, layout, chunks[id(layout)]) for layout in level.layouts]},
+        **tasks.fields(),
+        **level.info})
+
+
+def _kill_info(chapter, level, layout, chunk_name):
+    rng = _random(chapter, "places", level.number, chunk_name)
+    waves = []
+    for number, wave in enumerate(level.waves, 1):
+        places = _streets.spawn_points(layout, chapter.district, len(wave), rng)
+        placed = [(enemy, *place) if isinstance(enemy, str) else enemy for enemy, place in zip(wave, places)]
+        waves.append({"name": f"Wave{number}", "isPlayCrateFX": True, "killObjects": [
+            {"bossPrefabPath": name, "position": [x, 0, z], "rotation": FACING_THE_START} for name, x, z in placed]})
+    return {"name": chunk_name, "mapChunkName": chunk_name, "killGroups": [{"name": "Fight", "killObjects": waves}]}

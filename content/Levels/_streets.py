@@ -1,0 +1,153 @@
+"""Makes a map chunk from a layout and a district, and finds room on it for enemies."""
+
+import math
+
+from Kit.Street._footprints import FOOTPRINTS
+
+KIT = "Kit/Street/"
+PLOT = 20  # The length of a piece of ground or a building.
+BACK_X, EXIT_X, GATE_X = -16, 92, 102  # The roadblock behind the start, the exit's marker and the gate.
+FIRST_X, LANDMARK_X, LAST_X = -80, 130, 280  # The scenery reaches as far as the camera sees from either end.
+JUNCTION_X = 50
+VERGE = 3.5  # The strip along the facades, where the furniture stands, is behind the walls.
+ROAD_Y = -0.3
+BUILDING_DEPTH = 24
+SPAWN_CLEARANCE = 4
+
+
+def chunk(layout, district, rng):
+    scenery = [{"name": "Street", "parts": [*_ground(layout), *_sides(layout, district, rng), *_ends(layout, district),
+                                            *layout.decor]}]
+    scenery += [_prop(index, layout, *placed) for index, placed in enumerate(obstacles(layout, district))]
+    children = [{"name": "Scenery", "components": {"StaticScenery": {}}, "children": scenery}, *_bounds(layout)]
+    if district.overhead and layout.half_width == 22:
+        children.append({"name": "deng", "parts": [_piece(district.overhead, x, 0) for x in (-30, 10, 118)]})
+    return {"palette": [KIT + "Palettes/Base", KIT + "Palettes/" + district.name],
+            "children": [*children, *layout.extras]}
+
+
+def obstacles(layout, district):
+    """Everything that stands in the way, as (prop, x, z, yaw)."""
+    placed = [(district.swaps.get(name, name), x, z, *(yaw or [0])) for name, x, z, *yaw in layout.cover]
+    for index, x in enumerate(range(FIRST_X + 10, LANDMARK_X + 60, PLOT)):
+        for side in (1, -1):
+            name = "Lamp" if (index % 2 == 0) == (side == 1) else district.tree
+            if name and not _in_junction(layout, x):
+                placed.append((name, x, side * (layout.half_width - 5), 90 + 90 * side))
+    return placed
+
+
+def spawn_points(layout, district, count, rng, x_range=(38, 86)):
+    """Free places, spread out."""
+    reach = int(layout.half_width - VERGE - SPAWN_CLEARANCE)
+    blocked = obstacles(layout, district)
+    free = [(x, z) for x in range(*x_range, 2) for z in range(-reach, reach + 1, 2)
+            if all(_distance_to(prop, x, z) >= SPAWN_CLEARANCE for prop in blocked)
+            and all(math.dist((x, z), (cx, cz)) >= radius for cx, cz, radius in layout.keep_clear)]
+    points = [rng.choice(free)]
+    while len(points) < count:
+        points.append(max(rng.sample(free, 8), key=lambda point: min(math.dist(point, other) for other in points)))
+    return points[:count]
+
+
+def _distance_to(prop, x, z):
+    name, centre_x, centre_z, yaw = prop
+    width, depth = FOOTPRINTS[name.partition("#")[0]]
+    cos, sin = math.cos(math.radians(yaw)), math.sin(math.radians(yaw))
+    dx, dz = x - centre_x, z - centre_z
+    return math.hypot(max(abs(dx * cos - dz * sin) - width / 2, 0), max(abs(dx * sin + dz * cos) - depth / 2, 0))
+
+
+def _piece(name, x, z, yaw=0, y=0, **more):
+    model, _, variant = name.partition("#")
+    return {"model": KIT + model, "variant": int(variant or 0), "at": [x, y, z], "turn": [0, yaw, 0], **more}
+
+
+def _height(layout, z):
+    return ROAD_Y if layout.ground != "square" and abs(z) < 13 else 0
+
+
+def _in_junction(layout, x):
+    return layout.ground == "crossroads" and abs(x - JUNCTION_X) < 22
+
+
+def _plots(layout):
+    """The middle of each plot. A junction is 44 long, and pushes the plots on both sides outwards."""
+    for x in range(FIRST_X, LAST_X + 1, PLOT):
+        if not _in_junction(layout, x):
+            yield x + (math.copysign(2, x - JUNCTION_X) if layout.ground == "crossroads" else 0)
+
+
+def _ground(layout):
+    yield {"plane": [LAST_X - FIRST_X + 200, 400], "at": [(FIRST_X + LAST_X) / 2, -0.5, 0], "color": "ground"}
+    for x in _plots(layout):
+        if layout.ground == "square":
+            rows = 3 if layout.half_width < 30 else 4
+            yield _piece("Plaza", x, 0, row=[rows, 0, 0, PLOT])
+        else:
+            yield _piece("Crossing" if x in (0, 80) else "Road", x, 0)
+            yield from (_piece("Pavement", x, side * 17.5, 90 + 90 * side) for side in (1, -1))
+            if x % 60 == 40:
+                yield _piece("Manhole", x, 5, y=ROAD_Y)
+    if layout.ground == "crossroads":
+        yield from _side_streets()
+
+
+def _side_streets():
+    yield _piece("Junction", JUNCTION_X, 0)
+    for side in (1, -1):
+        for z in (32, 52, 72, 92):
+            yield _piece("Road", JUNCTION_X, side * z, 90)
+            yield from (_piece("Pavement", JUNCTION_X + way * 17.5, side * z, -90 * way) for way in (1, -1))
+        yield _piece("Barrier", JUNCTION_X, side * 20, y=ROAD_Y, row=[4, 10.4, 0, 0])
+        yield _piece("Car", JUNCTION_X + 6 * side, side * 33, 90 + 90 * side, y=ROAD_Y)
+        yield _piece("TrafficLight", JUNCTION_X - 21 * side, side * 19.5, 270)
+
+
+def _sides(layout, district, rng):
+    for x in _plots(layout):
+        for side in (1, -1):
+            yaw = 90 + 90 * side
+            yield _piece(rng.choice(district.buildings), x, side * layout.half_width, yaw)
+            for row in (1, 2):
+                stretch = [1, rng.uniform(0.8, 1.3), 1]
+                yield _piece("Backlot", x, side * (layout.half_width + row * BUILDING_DEPTH), yaw, scale=stretch)
+            if x < LANDMARK_X:
+                yield _piece(rng.choice(district.furniture), x - 3 * side, side * (layout.half_width - 1.9), yaw)
+
+
+def _ends(layout, district):
+    """A roadblock behind the start, and a fence with the gate in it at the far end."""
+    for z in range(5, layout.half_width, 11):
+        yield from (_piece("Barrier", BACK_X - 1.5, side * z, 90, y=ROAD_Y) for side in (1, -1))
+    yield _piece("Car#4", BACK_X - 10, -5, 20, y=_height(layout, 0))
+    yield _piece("Gate", GATE_X + 1.2, 0, 270)
+    for z in range(14, layout.half_width + 3, 10):
+        yield from (_piece("Fence", GATE_X + 1.2, side * z, -90 * side, y=ROAD_Y) for side in (1, -1))
+    if district.landmark:
+        yield _piece(district.landmark, LANDMARK_X, 0, 270, y=ROAD_Y)
+
+
+def _prop(index, layout, name, x, z, yaw):
+    model, _, variant = name.partition("#")
+    return {"name": f"{model}{index}", "use": f"{KIT}Props/{model}", "variant": int(variant or 0),
+            "position": [x, _height(layout, z), z], "rotation": [0, yaw, 0]}
+
+
+def _bounds(layout):
+    """The floor, and four unseen walls off which shots bounce."""
+    thickness, height = 6, 24
+    middle, length = (BACK_X + GATE_X) / 2, GATE_X - BACK_X + 2 * thickness
+    reach = layout.half_width - VERGE + thickness / 2
+    width = 2 * reach + thickness
+
+    def box(name, centre, size, **more):
+        return {"name": name, "position": centre, **more, "components": {"BoxCollider": {"size": size}}}
+
+    def wall(name, x, z, size_x, size_z):
+        return box(name, [x, height / 2, z], [size_x, height, size_z], tag="Obstacle", layer="Reflect")
+
+    return [box("Ground", [middle, -1, 0], [length, 2, width], tag="Map"),
+            wall("LeftWall", middle, reach, length, thickness), wall("RightWall", middle, -reach, length, thickness),
+            wall("BackWall", BACK_X - thickness / 2, 0, thickness, width),
+            wall("FarWall", GATE_X + thickness / 2, 0, thickness, width)]

@@ -1,0 +1,37 @@
+"""A chapter's tables: where its levels start, what its tasks place, and what experience it takes."""
+
+from recipe import table
+
+START = {"PlayerPos": "0,0,0", "PlayerRot": "0,90,0", "CameraPos": "54,-69,0", "CameraRot": "52,90,0"}
+
+LEVEL_XP = 100  # What a level with a fight grants.
+
+
+def _address(chapter, name):
+    return f"ConfigTable/Level/{chapter.folder}/{chapter.prefix}_{name}"
+
+
+def level_table(chapter, levels):
+    table(_address(chapter, "LevelConfig"), ["Id", "level", *START, "LevelPropPath"], [
+        {"Id": level.number, "level": level.number, **START, **level.row,
+         "LevelPropPath": _address(chapter, f"LevelProp_{level.number}")} for level in levels])
+
+
+def prop_table(chapter, level, props):
+    table(_address(chapter, f"LevelProp_{level.number}"),
+          "Id PropPath InitPos InitRot Distance PropConfigIndex InfoId centrePos level", props)
+
+
+def experience_table(chapter, levels):
+    """It goes one row beyond what the chapter's experience can reach."""
+    left, total, steps = sum(level.xp for level in levels), 0, []
+    while left >= 0:
+        needed = min(LEVEL_XP + 15 * max(len(steps) - 2, 0), 2 * LEVEL_XP)
+        left, total = left - needed, total + needed
+        steps.append([len(steps) + 1, needed, total])
+    table(_address(chapter, "GameXPLevelConfig"), "Id nextLevelXP xp", steps)
+
+
+def chapter_tables(chapter, levels):
+    level_table(chapter, levels)
+    experience_table(chapter, levels)

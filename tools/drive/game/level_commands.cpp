@@ -1,0 +1,85 @@
+#include "drive/commands.h"
+#include "engine/scene/scenes.h"
+#include "foundation/events/event_center.h"
+#include "level/chapters/game_chapter_manager.h"
+#include "level/control/game_manager.h"
+#include "level/data/level_data_manager.h"
+#include "level/guide/guide_id.h"
+#include "level/loading/level_manager.h"
+#include "level/loading/loading.h"
+#include "level/loading/loading_manager.h"
+#include "services/privacy/privacy_ui_window.h"
+#include "ui/windows/ui_manager.h"
+
+namespace game::drive {
+
+namespace {
+
+constexpr float kLoadTimeLimit = 30;
+
+/// Gives the run the full health and revives of a first level, whichever level it starts at.
+void PrepareFreshRun(int level) {
+    for (const char* guide : {GuideID::StartGame, GuideID::StartGame1, GuideID::StartGame2, GuideID::StartGame3}) {
+        GuideID::SetPass(guide, level != LevelManager::kTutorialLevel);
+    }
+    SaveDataManager::SetBool(resume::kIsWaiting, false);
+    LevelPersistenData::ForLevel(1);
+}
+
+/// Consents for the player, and lets the start-up end in that level instead of the lobby.
+void StartUpInto(int chapter, int level, LevelDifficulty difficulty) {
+    EventCenter::AddlistenerOnce(MyEventType::InitComplete, Action<>([=] {
+                                     PrepareFreshRun(level);
+                                     LevelManager& levels = LevelManager::Instance();
+                                     levels.chapter = LevelManager::last_chapter = chapter;
+                                     levels.level = level;
+                                     levels.difficulty = difficulty;
+                                     LoadingManager::Instance().isLevel = true;
+                                 }));
+    SaveDataManager::SetBool(PrivacyManager::kConsentKey, true);
+    if (UIManager::GetUI<PrivacyUIWindow>()) Scenes::FindComponent<Loading>()->OnAfterPrivacy();
+}
+
+void LeaveFor(int chapter, int level, LevelDifficulty difficulty) {
+    UIManager::CloseAllUI();
+    GameChapterManager::Instance().Clear();
+    PrepareFreshRun(level);
+    LevelManager::Instance().StartLevel(chapter, level, difficulty, true);
+}
+
+Json Start(Session& session, const Words& words) {
+    const int chapter = words.Int(0);
+    const int level = words.Int(1);
+    const auto difficulty = static_cast<LevelDifficulty>(words.Int(2));
+    if (difficulty < LevelDifficulty::Normal || difficulty > LevelDifficulty::FashionShow) {
+        throw Error("D must be from 0 to 3");
+    }
+    if (!Assets::Exists(LevelInfo::AddressOf(chapter, level, difficulty))) throw Error("there is no such level");
+
+    const auto booted = [] { return SaveDataManager::IsLoaded(); };
+    if (!session.RunUntil(booted, kLoadTimeLimit)) throw Error("the game did not start");
+    const Ref<GameManager> before = GameManager::Instance();
+    if (LoadingManager::Instance().isStartApp) {
+        StartUpInto(chapter, level, difficulty);
+    } else {
+        LeaveFor(chapter, level, difficulty);
+    }
+    const auto entered = [before] { return !before && GameManager::Instance(); };
+    if (!session.RunUntil(entered, kLoadTimeLimit)) throw Error("the level did not load");
+    session.RunFrames();
+    return nullptr;
+}
+
+void ReportLevel(Json& answer) {
+    const Ref<LevelManager> levels = LevelManager::Existing();
+    if (!levels) return;
+    answer["chapter"] = levels->chapter;
+    answer["level"] = levels->level;
+}
+
+AT_STARTUP(AddCommand("start C L D", Start));
+AT_STARTUP(AddToState(ReportLevel));
+
+}  // namespace
+
+}  // namespace game::drive
