@@ -28,6 +28,8 @@ public:
     void SetWideView(bool wide);
     /// Passes the picture through that material; nothing takes the effect off.
     void RenderImage(Shared<Material> effect);
+    /// Switches the level's joystick off, and ends the hero's move.
+    static void TakeJoystickAway();
 
     // Event handlers
     void EnterScene(bool inside);
@@ -50,6 +52,8 @@ private:
     void Start() override;
     void OnDestroy() override;
     void LockOn(Ref<SceneObject> target, bool isWin);
+
+    Shared<Material> screenEffect;
 };
 
 }  // namespace game

@@ -14,6 +14,8 @@ class SkillAble;
 /// Base of enemies and bosses.
 class BaseBossEntity : public BaseEntity {  // UNBUILT
 public:
+    bool IsDeath() const { return m_isDeath; }
+    bool IsActivate() const { return true; }
     void SetIsActivate(bool /*active*/) {}
     void SetDropProp(int /*propAssetId*/ = 0) {}
     void Release() { Object()->SetActive(false); }

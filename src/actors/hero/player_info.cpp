@@ -7,6 +7,14 @@ namespace game {
 
 REGISTER_COMPONENT(PlayerInfo);
 
+namespace {
+
+float AccountMoneyAdd() {
+    return static_cast<float>(UserDataTools::GetDataAddition(UserDataTools::DataAddType::LevelGold));
+}
+
+}  // namespace
+
 void PlayerInfo::Describe(Fields& fields) {
     BaseInfo::Describe(fields);
     fields("rollDistance", rollDistance);
@@ -15,7 +23,12 @@ void PlayerInfo::Describe(Fields& fields) {
     fields("atkRange", atkRange);
 }
 
-float PlayerInfo::MoneyAdd() { return Get(EntityPropName::MoneyAdd); }  // UNBUILT
+float PlayerInfo::MoneyAdd() { return Get(EntityPropName::MoneyAdd) + AccountMoneyAdd(); }
+
+void PlayerInfo::RestoreMoneyAdd(float total) {
+    const float additions = MoneyAdd() - GetBase(EntityPropName::MoneyAdd);
+    SetMoneyAdd(total - additions);
+}
 
 void PlayerInfo::Start() {
     HpAction += [] { EventCenter::Broadcast(MyEventType::PlayerHp); };

@@ -10,6 +10,7 @@ public:
     void Init() override { Object()->KeepAcrossScenes(); }
     void LoadMaskController(Action<> complete) { complete(); }
     void StartGuide(const std::string& /*guideExcerptName*/) {}
+    Ref<SceneObject> FX_ui_yindao_tishi() { return nullptr; }
 };
 
 }  // namespace game

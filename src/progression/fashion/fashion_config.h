@@ -10,6 +10,8 @@ class FashionConfig : public BaseContent {  // UNBUILT
 public:
     FashionType type = FashionType::Body;
     std::string iconName;
+    std::string modePath;
+    int sort = 0;
     int prop1ID = 0;
     float prop1Val = 0;
     int prop2ID = 0;

@@ -9,6 +9,7 @@ class WarMakesData : public UserPersistenBase {  // UNBUILT
 public:
     std::string KEY() const override { return "WarMakesData"; }
 
+    bool IsAdditional() const { return additional == 1; }
     int WarMp() const { return warMp; }
     void SetWarMp(int value) { warMp = value; }
 
