@@ -1,6 +1,7 @@
 #include "support/arena_fixture.h"
 
 #include "combat/buffs/buff_able.h"
+#include "combat/buffs/buff_manager.h"
 #include "combat/damage/damage_manager.h"
 #include "combat/effects/effect_manager.h"
 #include "engine/physics/collider.h"
@@ -32,6 +33,7 @@ ArenaFixture::ArenaFixture() {
     LanguageManager::Instance().LoadLanguageData();
     GameConfigAssets::Load();
     ContentManager::Instance().LoadBaseConfig();
+    BuffManager::LoadBuffInfo();
 
     Assets::Define("Test/Body", kBody);
     Spawn("components: {BoxCollider: {center: [0, -1, 0], size: [200, 2, 200]}}")->SetName("Ground");

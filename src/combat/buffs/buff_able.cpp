@@ -6,6 +6,7 @@
 #include "combat/effects/effect_manager.h"
 #include "foundation/events/event_center.h"
 #include "foundation/localisation/language_manager.h"
+#include "foundation/pools/object_pool.h"
 #include "foundation/tables/game_config_assets.h"
 #include "foundation/time/my_time_manager.h"
 #include "foundation/util/debug_panel.h"
@@ -44,8 +45,12 @@ void BuffAble::OnDisable() {
 }
 
 void BuffAble::OnDestroy() {
-    // They were frozen when it was disabled, and would wait for ever.
-    for (const Shared<Handle>& handle : m_buffs) StopTimer(*handle);
+    // Its frozen timers, and the effects that outlast a level, would otherwise wait for ever.
+    for (const Shared<Handle>& handle : m_buffs) {
+        StopTimer(*handle);
+        const Shared<FXHandle>& effect = handle->onAddFxHanlde;
+        if (effect && !effect->isComplete && ObjectPool::Existing()) effect->Complete();
+    }
 }
 
 Ref<BaseEntity> BuffAble::Entity() {

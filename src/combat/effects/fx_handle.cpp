@@ -72,7 +72,7 @@ void FXHandle::SetLockPositionAction(Ref<SceneObject> lockToPosition) {
 
 void FXHandle::ClearLockPositionAction() {
     if (!m_lockPositionAction) return;
-    m_lockPositionAction->Set(nullptr);  // It may still tick once, when the object is another effect's.
+    m_lockPositionAction->Set([] {});  // It may still tick once, when the object is another effect's.
     UpdateManager::UnRegistLogic(std::exchange(m_lockPositionAction, nullptr));
 }
 
