@@ -16,6 +16,8 @@ public:
     void StartTimer(float sec);
     /// Counting up stops a second past `target`. From above `target` the clock starts there, paused.
     void StartTimer(float sec, float target);
+    /// Forgets a pause whose end was never announced.
+    void ClearPause() { m_gamePause = false; }
 
     float Second = 0;
     bool Reduce = true;

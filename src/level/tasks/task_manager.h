@@ -4,6 +4,8 @@
 
 namespace game {
 
+class TaskSystem;
+
 /// Holds the tasks of the running level.
 class TaskManager : public BaseSinglton<TaskManager> {  // UNBUILT
 public:
@@ -12,6 +14,9 @@ public:
     void GetTask(const std::string& /*taskID*/) {}
 
     Event<> finishEvent;
+    Event<> getEvent;
+    Event<> nowAmountAction;
+    Shared<TaskSystem> presentTask;
 };
 
 }  // namespace game
