@@ -16,14 +16,13 @@ SPAWN_CLEARANCE = 4
 
 
 def chunk(layout, district, rng):
-    scenery = [{"name": "Street", "parts": [*_ground(layout), *_sides(layout, district, rng), *_ends(layout, district),
-                                            *layout.decor]}]
+    parts = [*_ground(layout), *_sides(layout, district, rng), *_ends(layout, district), *layout.decor]
+    scenery = [{"name": "Street", "model": {"use": KIT + "Piece", "parts": parts}}]
     scenery += [_prop(index, layout, *placed) for index, placed in enumerate(obstacles(layout, district))]
     children = [{"name": "Scenery", "components": {"StaticScenery": {}}, "children": scenery}, *_bounds(layout)]
     if district.overhead and layout.half_width == 22:
-        children.append({"name": "deng", "parts": [_piece(district.overhead, x, 0) for x in (-30, 10, 118)]})
-    return {"palette": [KIT + "Palettes/Base", KIT + "Palettes/" + district.name],
-            "children": [*children, *layout.extras]}
+        children.append({"name": "deng", "parts": [_piece(district.overhead, x, 0) for x in (-34, 112, 122)]})
+    return {"palette": KIT + "Palettes/" + district.name, "children": [*children, *layout.extras]}
 
 
 def obstacles(layout, district):

@@ -40,7 +40,7 @@ const Chapter& ChapterEntry(int chapter) { return Account().chapterDatas().at(ch
 
 bool IsSettlementShowing() {
     const Ref<UIWindowBase> top = UIManager::UIStackManager()->GetLastUI(UIType::Normal);
-    return top && top->Object()->Name() == kSettlement;
+    return top && top->UIName() == kSettlement;
 }
 
 void OpenSettlement() {

@@ -23,6 +23,8 @@ class ChapterDataSava {
 public:
     void Describe(Fields& fields);
 
+    int TotalLevel() const { return passLevel + passLevelDifficulty + passLevelNightmare; }
+
     bool isLock = false;  ///< True once the chapter is *unlocked*.
     bool isPass = false;
 
