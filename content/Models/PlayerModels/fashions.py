@@ -20,7 +20,7 @@ def eyes(size, color, y=1.15, z=0.0, sides=8, **more):
 CAPE = [[0, 1.8], [1.3, 1.8], [2.9, -0.2], [2.7, -1.9], [2, -1.3], [1.35, -2.1], [0.7, -1.5], [0, -2.2]]
 COLLAR = [[0, 0], [1.2, 0], [2.4, 2.3], [1.3, 1.6], [0, 1.8]]
 VAMPIRE = (
-    {"skin": "#E4DDF2", "hair": "#241A3C", "top": "#2E2450", "trim": "#F4F6FF", "under": "#D3163F", "legs": "#241C40",
+    {"skin": "#E4DDF2", "hair": "#453670", "top": "#54409A", "trim": "#F4F6FF", "under": "#D3163F", "legs": "#392C66",
      "shoes": "#1B1630", "sole": "#D3163F", "light": "#FF3355 glow"},
     [head(eyes([0.55, 0.42], "light"), eyes([0.14, 0.36], "eye", z=0.02),
           both(patch([0.75, 0.17], [0.55, 1.45, FACE + 0.04], "hair", turn=[0, 0, 22]),
@@ -32,14 +32,14 @@ VAMPIRE = (
           sheet([[-0.7, 0.3], [0.7, 0.3], [0, -0.5]], [0, 1.95, FACE + 0.02], "hair"))],
     [*kit("Tops/Suit"),
      on("Chest", ball(0.24, [0, 1.5, 0.85], "light", 5),
-        both(sheet(CAPE, [0, 0, -0.95], "top", turn=[8, -10, 0]),
+        both(sheet(CAPE, [0, 0, -0.95], "under*0.8", turn=[8, -10, 0]),
              sheet(CAPE, [0, 0, -0.83], "under", turn=[8, -10, 0], scale=0.96),
              sheet(COLLAR, [0, 1.7, -1.55], "top", turn=[-8, -16, 0]),
              sheet(COLLAR, [0, 1.7, -1.43], "under", turn=[-8, -16, 0], scale=0.94)))],
     kit("Legs/Trousers", "Shoes/Boots"))
 
 AGENT = (
-    {"hair": "#F2C94C", "top": "#1F2C55", "trim": "#FFFFFF", "under": "#14C4BC", "legs": "top", "shoes": "#15172B",
+    {"hair": "#F2C94C", "top": "#2F4380", "trim": "#FFFFFF", "under": "#14C4BC", "legs": "top", "shoes": "#15172B",
      "sole": "#15172B", "hands": "#FFFFFF", "skin": "#EDB088"},
     [*kit("Faces/Shades", "Hair/Quiff"),
      on("Head", box([0.22, 0.42, 0.36], [1.6, 1, 0], "light"),
@@ -86,7 +86,7 @@ CLOWN = (
 
 BLADE = [[0, 0.4], [1.6, 0.6], [3, -0.1], [3.9, -1.5], [2.6, -0.6], [1.4, -0.3], [0, -0.4]]
 DEATH_GOD = (
-    {"skin": "#F0EBD8", "hat": "#33305A", "top": "#33305A", "trim": "#1C1A36", "under": "#1C1A36", "legs": "#1C1A36",
+    {"skin": "#F0EBD8", "hat": "#565A94", "top": "#565A94", "trim": "#1C1A36", "under": "#1C1A36", "legs": "#1C1A36",
      "shoes": "#1C1A36", "sole": "#1C1A36", "light": "#5CFFD0 glow"},
     [*kit("Hats/Hood"),
      head(eyes([0.82, 0.78], "eye", 1.22), eyes([0.3, 0.34], "light", 1.2, 0.02),
