@@ -28,9 +28,7 @@ void RoleCondroller::Start() {
     playerEntity = GameManager::Instance()->playerEntity;
 }
 
-void RoleCondroller::OnDisable() {
-    if (UpdateManager::Existing()) UpdateManager::UnRegistLogic(this);
-}
+void RoleCondroller::OnDisable() { UpdateManager::UnRegistLogic(this); }
 
 void RoleCondroller::IUpdate() {
     if (!playerEntity) {
