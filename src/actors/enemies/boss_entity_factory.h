@@ -1,22 +1,17 @@
 #pragma once
 
 #include "actors/enemies/base_boss_entity.h"
-#include "foundation/tasks/coroutine_manager.h"
 
 namespace game {
 
 /// Brings enemies and bosses into the level.
-class BossEntityFactory {  // UNBUILT
+class BossEntityFactory {
 public:
-    struct Setting {
-        Shared<game::KillObject> KillObject{};
-        Shared<game::Creat> Creat{};
-    };
+    using Setting = BossSetting;
 
-    static void CreateBossEntity(const std::string& name, Setting /*setting*/, Action<Ref<BaseBossEntity>> complete) {
-        const auto entity = Instantiate(Assets::Load<Template>(name)->Root())->GetComponent<BaseBossEntity>();
-        CoroutineManager::WaitForFixedUpdate([entity, complete] { complete(entity); });
-    }
+    /// `name` is the enemy's key in the pool and in the template table. `complete` gets it, initialised, at a later
+    /// physics step; the caller then switches it on.
+    static void CreateBossEntity(const std::string& name, Setting setting, Action<Ref<BaseBossEntity>> complete);
 };
 
 }  // namespace game

@@ -1,0 +1,28 @@
+#include "actors/enemies/boss_entity_factory.h"
+
+#include "foundation/pools/object_pool.h"
+#include "foundation/tasks/coroutine_manager.h"
+
+namespace game {
+
+namespace {
+
+const Vec3 kParkingPlace{999, 999, 999};
+
+}  // namespace
+
+void BossEntityFactory::CreateBossEntity(const std::string& name, Setting setting,
+                                         Action<Ref<BaseBossEntity>> complete) {
+    ObjectPool::Instance().AsyncGetObject(name, name, [=](Ref<SceneObject> object) {
+        object->SetParent(nullptr);  // The pool outlives the level; an enemy that is still alive must not.
+        object->SetPosition(kParkingPlace);
+        CoroutineManager::WaitForFixedUpdate({object, [=] {
+                                                  const auto entity = object->GetComponent<BaseBossEntity>();
+                                                  entity->Init(setting);
+                                                  entity->bossObjectName = name;
+                                                  complete(entity);
+                                              }});
+    });
+}
+
+}  // namespace game
