@@ -2,6 +2,8 @@
 
 from recipe import table
 
+from Levels import _strength
+
 START = {"PlayerPos": "0,0,0", "PlayerRot": "0,90,0", "CameraPos": "54,-69,0", "CameraRot": "52,90,0"}
 
 LEVEL_XP = 100  # What a level with a fight grants.
@@ -32,6 +34,15 @@ def experience_table(chapter, levels):
     table(_address(chapter, "GameXPLevelConfig"), "Id nextLevelXP xp", steps)
 
 
+def enemy_tables(chapter, levels):
+    """One for each difficulty: the percentages that each level adds to its enemies' health and attack."""
+    for difficulty in range(1 if chapter.is_show else len(_strength.DIFFICULTIES)):
+        table(_address(chapter, f"LevelBossInfo_{difficulty + 1}"), "Id Hp Atk", [
+            [level.number, *(round(100 * (factor - 1)) for factor in _strength.factors(chapter, level, difficulty))]
+            for level in levels])
+
+
 def chapter_tables(chapter, levels):
     level_table(chapter, levels)
+    enemy_tables(chapter, levels)
     experience_table(chapter, levels)

@@ -73,6 +73,8 @@ buff("HeroStun", stun(0.8))
 
 # The enemies' own
 buff("BossImmunity", kind("InvalidationBuffType", buffTypes=["Lethal", "Vertigo"]))
+buff("BossFullSteam", changes(share("MoveSpeed", 0.9)))
+buff("BossBracing", changes(plus("ReduceAtk", 0.4), share("MoveSpeed", 0.4)))
 buff("BossOnWalkSpeed", changes(share("MoveSpeed", -0.5)))
 
 # Cars

@@ -15,6 +15,7 @@ CAST = {
     "Gunner": ("Orange", "Bearded", "None", "Helmet", "Armour", "Pack", "Minigun", "Heavy",
                {**BRUTE, "legs": "Armoured"}),
     "Crusher": ("Red", "Bearded", "None", "Horns", "Vest", "Spikes", "Hammer", "Melee", {**BRUTE, "shoes": "Boots"}),
+    "Watchman": ("Purple", "Shades", "Nape", "Peaked", "Jacket", "Bandolier", "Pistol", "Pistol", {"shoes": "Boots"}),
     "Man": ("Blue", "Calm", "Short", "None", "Hoodie", "None", "None", "Unarmed", {}),
     "Woman": ("Cream", "Sweet", "Ponytail", "None", "Dress", "None", "None", "Unarmed", {"legs": "Bare"}),
     "Student": ("Green", "Calm", "Afro", "None", "Tee", "Pack", "None", "Unarmed", {"legs": "Shorts"}),

@@ -25,6 +25,7 @@
 #include "level/tasks/creat_info.h"
 #include "level/tasks/kill_info.h"
 #include "level/tasks/task_manager.h"
+#include "level/tasks/task_system.h"
 #include "screens/bars/figure_info_item.h"
 
 namespace game {
@@ -74,7 +75,7 @@ void BaseBossEntity::OnCreate() {
 void BaseBossEntity::Init(const BossSetting& setting) {
     const Shared<TableBossInfo> row = ContentHelp::FindBossInfoContent(GetBossInfo()->bossInfoID);
     const auto enhance = ContentHelp::FindLevelBossEnhaceInfoContent(LevelManager::Instance().level);
-    m_isDeath = false;
+    if (std::exchange(m_isDeath, false)) RestoreInitBuffs();
     baseInfo->isLockHp = false;
     BaseEntity::Init(row, setting.KillObject, setting.Creat);
     SetKillObject(setting.KillObject, row, enhance);
@@ -94,6 +95,12 @@ void BaseBossEntity::Init(const BossSetting& setting) {
     EventCenter::Addlistener(MyEventType::PlayerDeath, this, &BaseBossEntity::OnPlayerDeath);
     EventCenter::Addlistener(MyEventType::PlayerResurgence, this, &BaseBossEntity::OnPlayerResurgence);
     onInit();
+}
+
+void BaseBossEntity::RestoreInitBuffs() {
+    if (!buffAble) return;
+    buffAble->ClearAllBuff();  // The killing blow may have left one on the corpse.
+    for (const std::string& name : buffAble->initBuffs) buffAble->AddBuff(name);
 }
 
 void BaseBossEntity::SetKillObject(Shared<KillObject> spawn, Shared<TableBossInfo> tableBossInfo,

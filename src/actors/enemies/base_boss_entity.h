@@ -132,6 +132,7 @@ protected:
     static Ref<PlayerEntity> LivingHero();
 
 private:
+    void RestoreInitBuffs();
     void SetCreat(Shared<Creat> creat);
     void TaskListener(Ref<TaskManager> sender, const TaskEventArgs& e);
     void WakeForTask();

@@ -17,6 +17,7 @@
 #include "level/control/game_manager.h"
 #include "level/drops/drop_prop.h"
 #include "screens/hud/game_dialog.h"
+#include "screens/hud/game_progress_ui_window.h"
 
 namespace game {
 
@@ -96,12 +97,12 @@ void BaseBossEntity::OnDeath(const DamageReceiveInfo& info) {
 }
 
 void BaseBossEntity::ShowHudBar(bool show) {
-    const Ref<GameDialog> hud = GameDialog::Current();
+    const auto hud = GameProgressUIWindow::Instance();
     if (!hud) return;
     if (show) {
-        hud->InitBossHpItem(this, GetBossInfo()->hPShowID);
+        hud->gameDialog->InitBossHpItem(this, GetBossInfo()->hPShowID);
     } else {
-        hud->HideBossHpItem(this);
+        hud->gameDialog->HideBossHpItem(this);
     }
 }
 

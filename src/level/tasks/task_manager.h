@@ -4,6 +4,7 @@
 
 namespace game {
 
+class TaskEventArgs;
 class TaskSystem;
 
 /// Holds the tasks of the running level.
@@ -14,7 +15,7 @@ public:
     void GetTask(const std::string& /*taskID*/) {}
 
     Event<> finishEvent;
-    Event<> getEvent;
+    Event<Ref<TaskManager>, const TaskEventArgs&> getEvent;
     Event<> nowAmountAction;
     Shared<TaskSystem> presentTask;
 };

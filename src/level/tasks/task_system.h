@@ -11,6 +11,11 @@ struct TaskCondition {  // UNBUILT
     int targetAmount = 0;
 };
 
+class TaskEventArgs {  // UNBUILT
+public:
+    std::string taskID;
+};
+
 /// The live record of one task.
 class TaskSystem {  // UNBUILT
 public:
