@@ -157,7 +157,7 @@ void BaseBossEntity::SetCreat(Shared<Creat> creat) {
     TaskManager::Instance().getEvent += {this, &BaseBossEntity::TaskListener};
 }
 
-void BaseBossEntity::TaskListener(Ref<TaskManager>, const TaskEventArgs& e) {
+void BaseBossEntity::TaskListener(const TaskEventArgs& e) {
     Log::Info("敌人监听任务：" + Object()->Name() + "  :" + e.taskID);
     if (!m_creat) return;
     if (e.taskID == m_creat->activateConditionId) {

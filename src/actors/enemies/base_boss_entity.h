@@ -21,7 +21,6 @@ class SkillAble;
 class SkillContext;
 class TabelLevelBossEnhance;
 class TaskEventArgs;
-class TaskManager;
 template <class T>
 class ContextFsmManager;
 
@@ -134,7 +133,7 @@ protected:
 private:
     void RestoreInitBuffs();
     void SetCreat(Shared<Creat> creat);
-    void TaskListener(Ref<TaskManager> sender, const TaskEventArgs& e);
+    void TaskListener(const TaskEventArgs& e);
     void WakeForTask();
     void StopWaitingForTask();
     void ShowWithBar(bool show);
@@ -143,7 +142,6 @@ private:
     void ShowHudBar(bool show);
     void SetSolid(bool solid);
     void StopListening();
-
 
     void PrepareFlashes();
     void ShowHit(const DamageReceiveInfo& info);

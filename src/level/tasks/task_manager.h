@@ -15,7 +15,7 @@ public:
     void GetTask(const std::string& /*taskID*/) {}
 
     Event<> finishEvent;
-    Event<Ref<TaskManager>, const TaskEventArgs&> getEvent;
+    Event<const TaskEventArgs&> getEvent;
     Event<> nowAmountAction;
     Shared<TaskSystem> presentTask;
 };

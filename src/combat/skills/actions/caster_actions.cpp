@@ -1,7 +1,7 @@
 #include "combat/skills/actions/caster_actions.h"
 
-#include "actors/drones/uav_control_center.h"
 #include "actors/bosses/boss_entity_100501.h"
+#include "actors/drones/uav_control_center.h"
 #include "combat/effects/fx_handle.h"
 
 namespace game {
