@@ -62,10 +62,7 @@ void BuildManagers() {
 /// What would make a frame stutter if it were first loaded in the middle of play.
 void PreloadInterface() {
     Log::Info("[Init] UIManager - Init");
-    for (const char* window : {"GameOverWindow", "BuffUIWindow"}) {
-        if (!Assets::Exists(UIManager::AddressOf(window))) continue;  // UNBUILT: until both windows exist
-        UIManager::CreateUIWindow(window);
-    }
+    for (const char* window : {"GameOverWindow", "BuffUIWindow"}) UIManager::CreateUIWindow(window);
     ResMgr::LoadAssetLabel<Sprite>(kPreloadLabel);
 }
 

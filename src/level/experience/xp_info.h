@@ -13,6 +13,8 @@ public:
     void SetData() { SaveDataManager::SetObject(XPINFO_KEY, SharedFrom(this)); }
     Shared<XPInfo> GetData() { return SaveDataManager::GetObject(XPINFO_KEY, SharedFrom(this)); }
     static void RemoveListener() {}
+
+    int xpLevel = 1;
 };
 
 }  // namespace game

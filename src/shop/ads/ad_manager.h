@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/prelude.h"
+#include "foundation/types/ad_types.h"
 
 namespace game {
 
@@ -8,6 +9,9 @@ namespace game {
 class ADManager : public SharedObject {  // UNBUILT
 public:
     void Init() {}
+    /// `callBack` hears every result of this request.
+    void PlayAwardAD(ADLocation /*location*/, Action<ADResult> callBack) { callBack(ADResult::Error); }
+    void ADExposure(ADLocation /*location*/, ADType /*type*/) {}
 };
 
 }  // namespace game

@@ -9,6 +9,8 @@ class StorData : public UserPersistenBase {  // UNBUILT
 public:
     std::string KEY() const override { return "StorData"; }
     bool IsSpeedUpEnd() const { return true; }
+
+    bool m_isNoAds = false;
 };
 
 }  // namespace game

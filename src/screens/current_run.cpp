@@ -1,0 +1,29 @@
+#include "screens/current_run.h"
+
+#include "actors/hero/player_entity.h"
+#include "engine/widgets/joystick.h"
+#include "level/control/game_manager.h"
+#include "level/data/level_data_manager.h"
+#include "level/experience/xp_info.h"
+#include "playerdata/account/user_data_manager.h"
+#include "shop/store/stor_data.h"
+
+namespace game::current_run {
+
+LevelPlayerInfo& Record() { return *LevelDataManager::Instance().levelPersisten->playerInfo; }
+
+int XpLevel() { return LevelDataManager::Instance().levelPersisten->xpInfo->xpLevel; }
+
+Ref<BuffAble> HeroBuffs() {
+    const Ref<GameManager> level = GameManager::Instance();
+    return level && level->playerEntity ? level->playerEntity->buffAble : nullptr;
+}
+
+void ActivateJoystick(bool active) {
+    const Ref<GameManager> level = GameManager::Instance();
+    if (level && level->joystick) level->joystick->SetActivated(active);
+}
+
+bool IsAdFree() { return Account().storData->m_isNoAds; }
+
+}  // namespace game::current_run
