@@ -2,7 +2,7 @@
 
 from Levels._description import Layout
 
-OPEN_ROAD = Layout(cover=[("Car#1", 24, 9, 270), ("Car", 62, -9, 90), ("Column", 44, 16)])
+OPEN_ROAD = Layout(cover=[("Car#1", 24, 9, 270), ("Car", 62, -9, 90), ("Column", 44, 14.5)])
 TRAFFIC_JAM = Layout(cover=[("Car#2", 22, -8, 90), ("Car#1", 42, 7, 262), ("Car", 64, -7, 100), ("Car#3", 80, 10, 270)])
 ROADWORKS = Layout(
     cover=[("Barrier", 24, -8, 90), ("Barrier", 46, 8, 90), ("Barrier", 68, -8, 90), ("Crate", 51, 11, 15),
@@ -20,7 +20,7 @@ PROMENADE = Layout("square", [("Column", 24, 7), ("Column", 40, -7), ("Column", 
 STREETS = [OPEN_ROAD, ROADWORKS, MARKET, TRAFFIC_JAM, FOUNTAIN, DELIVERY, CROSSROADS, PROMENADE]
 
 # For bosses
-ARENA = Layout("square", [("Column", x, z) for x in (18, 74) for z in (-20, 20)], half_width=32, decor=[
+ARENA = Layout("square", [("Column", x, z) for x in (18, 74) for z in (-17, 17)], half_width=32, decor=[
     {"ring": [15, 16.2], "sides": 24, "at": [46, 0.03, 0], "color": "kerb*0.85"},
     {"ring": [5, 5.8], "sides": 16, "at": [46, 0.03, 0], "color": "kerb*0.85"},
     {"at": [46, 0.03, 0], "parts": [{"plane": [0.7, 9.4], "at": [0, 0, 10.4], "around": 8, "color": "kerb*0.85"}]}])

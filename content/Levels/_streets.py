@@ -9,16 +9,17 @@ PLOT = 20  # The length of a piece of ground or a building.
 BACK_X, EXIT_X, GATE_X = -16, 92, 102  # The roadblock behind the start, the exit's marker and the gate.
 FIRST_X, LANDMARK_X, LAST_X = -80, 130, 280  # The scenery reaches as far as the camera sees from either end.
 JUNCTION_X = 50
-VERGE = 3.5  # The strip along the facades, where the furniture stands, is behind the walls.
+VERGE = 6  # Lamps, trees and furniture stand in this strip along the facades, behind the walls, where they snag nobody.
 ROAD_Y = -0.3
 BUILDING_DEPTH = 24
 SPAWN_CLEARANCE = 4
+PATROL_CAR = ("Car#4", BACK_X - 11, -5, 20)  # Behind the roadblock.
 
 
 def chunk(layout, district, rng):
     parts = [*_ground(layout), *_sides(layout, district, rng), *_ends(layout, district), *layout.decor]
     scenery = [{"name": "Street", "model": {"use": KIT + "Piece", "parts": parts}}]
-    scenery += [_prop(index, layout, *placed) for index, placed in enumerate(obstacles(layout, district))]
+    scenery += [_prop(index, layout, *placed) for index, placed in enumerate([*obstacles(layout, district), PATROL_CAR])]
     children = [{"name": "Scenery", "components": {"StaticScenery": {}}, "children": scenery}, *_bounds(layout)]
     if district.overhead and layout.half_width == 22:
         children.append({"name": "deng", "parts": [_piece(district.overhead, x, 0) for x in (-34, 112, 122)]})
@@ -26,14 +27,8 @@ def chunk(layout, district, rng):
 
 
 def obstacles(layout, district):
-    """Everything that stands in the way, as (prop, x, z, yaw)."""
-    placed = [(district.swaps.get(name, name), x, z, *(yaw or [0])) for name, x, z, *yaw in layout.cover]
-    for index, x in enumerate(range(FIRST_X + 10, LANDMARK_X + 60, PLOT)):
-        for side in (1, -1):
-            name = "Lamp" if (index % 2 == 0) == (side == 1) else district.tree
-            if name and not _in_junction(layout, x):
-                placed.append((name, x, side * (layout.half_width - 5), 90 + 90 * side))
-    return placed
+    """The layout's cover in that district, as (prop, x, z, yaw)."""
+    return [(district.swaps.get(name, name), x, z, *(yaw or [0])) for name, x, z, *yaw in layout.cover]
 
 
 def spawn_points(layout, district, count, rng, x_range=(38, 86)):
@@ -111,6 +106,9 @@ def _sides(layout, district, rng):
             for row in (1, 2):
                 stretch = [1, rng.uniform(0.8, 1.3), 1]
                 yield _piece("Backlot", x, side * (layout.half_width + row * BUILDING_DEPTH), yaw, scale=stretch)
+            upright = "Lamp" if (round(x / PLOT) % 2 == 0) == (side == 1) else district.tree
+            if upright:
+                yield _piece(upright, x + 7 * side, side * (layout.half_width - VERGE + 1), yaw)
             if x < LANDMARK_X:
                 yield _piece(rng.choice(district.furniture), x - 3 * side, side * (layout.half_width - 1.9), yaw)
 
@@ -119,7 +117,6 @@ def _ends(layout, district):
     """A roadblock behind the start, and a fence with the gate in it at the far end."""
     for z in range(5, layout.half_width, 11):
         yield from (_piece("Barrier", BACK_X - 1.5, side * z, 90, y=ROAD_Y) for side in (1, -1))
-    yield _piece("Car#4", BACK_X - 10, -5, 20, y=_height(layout, 0))
     yield _piece("Gate", GATE_X + 1.2, 0, 270)
     for z in range(14, layout.half_width + 3, 10):
         yield from (_piece("Fence", GATE_X + 1.2, side * z, -90 * side, y=ROAD_Y) for side in (1, -1))

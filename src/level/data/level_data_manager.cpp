@@ -35,6 +35,7 @@ void LevelDataManager::LoadData(Action<> action) {
 void LevelDataManager::RestoreSnapshot() {
     KeepFightTipWindow::bIsKeep = false;
     levelPersisten = SaveDataManager::GetObject<LevelPersistenData>(resume::kRunRecord);
+    levelPersisten->SetData();  // The next level reads these entries, not the snapshot.
     LevelManager::Instance().difficulty = static_cast<LevelDifficulty>(SaveDataManager::GetInt(resume::kDifficulty));
     LoadingManager::Instance().GameLevelScene = SaveDataManager::GetString(resume::kScene);
 }

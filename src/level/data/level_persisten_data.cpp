@@ -48,6 +48,11 @@ void LevelPersistenData::Describe(Fields& fields) {
     fields("playerInfo", playerInfo);
 }
 
+void LevelPersistenData::SetData() const {
+    xpInfo->SetData();
+    playerInfo->SetData();
+}
+
 bool LevelPersistenData::GetLevelTaskState(const TaskInfo& taskInfo, const LevelManager& level) {
     return SaveDataManager::GetBool(TaskKey(taskInfo, level));
 }

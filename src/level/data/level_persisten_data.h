@@ -20,6 +20,7 @@ public:
 
     /// The stored record, or this one if there is none.
     Shared<LevelPlayerInfo> GetData();
+    void SetData();
 
     float HP() const { return hp; }
     void SetHP(float value) { Store(hp, value); }
@@ -38,7 +39,6 @@ private:
         field = value;
         SetData();
     }
-    void SetData();
 
     float hp = 0;
     int resurgence = kFreeRevives;
@@ -54,6 +54,8 @@ public:
     static Shared<LevelPersistenData> ForLevel(int level);
 
     void Describe(Fields& fields);
+    /// Stores both of its records.
+    void SetData() const;
 
     static bool GetLevelTaskState(const TaskInfo& taskInfo, const LevelManager& level);
     static void SetLevelTaskState(const TaskInfo& taskInfo, const LevelManager& level);
