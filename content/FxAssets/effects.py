@@ -60,8 +60,7 @@ asset(f"{FASHION}/FX_shizhuang_sishen_cc", {"children": [
                                               "rotation.y": {0: 0, "100% Linear": 150}}}},
      "parts": [{"disc": 5.6, "sides": 24, "color": "#120A26E8", "blend": "alpha"},
                {"ring": [5.5, 5.9], "sides": 24, "at": [0, 0.02, 0], "color": SOUL, "glow": True},
-               *({"ring": [5.1, 5.5], "sides": 3, "at": [0, 0.02, 0], "turn": [0, turn, 0], "color": SOUL, "glow": True}
-                 for turn in (0, 60))]},
+               {"ring": [4.3, 4.8], "arc": 24, "sides": 2, "around": 9, "at": [0, 0.02, 0], "color": SOUL, "glow": True}]},
     node("Souls", 0.5, **{"from": "Ring", "radius": 4.6, "duration": 1.8, "rate": 24, "direction": [0, 1, 0],
                           "speed": [5, 11], "life": [0.5, 0.8], "shape": "Flame", "turn": 0, "size": [1.6, 2.8],
                           "color": SOUL, "glow": 0.6, "grow": {0: 0.3, 0.3: 1, 1: 0}}),

@@ -27,6 +27,7 @@
 #include "foundation/fsm/fsm_manager.h"
 #include "foundation/fsm/state_type.h"
 #include "foundation/pools/object_pool.h"
+#include "foundation/tasks/coroutine_manager.h"
 #include "foundation/types/object_type.h"
 #include "level/chapters/game_chapter_manager.h"
 #include "level/control/game_manager.h"
@@ -92,7 +93,7 @@ void PlayerEntity::Start() {
     EventCenter::Addlistener(MyEventType::CompleteLevelTask, this, &PlayerEntity::OnCompleteLevelTaskCB);
     fsmManager->SetDefaultState(StateType::StandState);
     RequestOpener();
-    if (GuideID::IsUnPass(GuideID::StartGame)) StartTask(WatchGuideArrow());
+    if (GuideID::IsUnPass(GuideID::StartGame)) CoroutineManager::Instance().StartTask(WatchGuideArrow());
     EquipManager::Instance().changeEquip += {this, &PlayerEntity::InitData};
     Init();
 }

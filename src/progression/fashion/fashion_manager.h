@@ -44,7 +44,7 @@ public:
     }
 
 private:
-    OrderedMap<FashionType, int> wears;
+    static inline OrderedMap<FashionType, int> wears;
 };
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "progression/previews/model_show_manager.h"
 
 #include "engine/render/camera.h"
-#include "engine/render/texture.h"
 #include "foundation/assets/res_mgr.h"
 #include "foundation/tables/content_manager.h"
 #include "level/loading/level_manager.h"

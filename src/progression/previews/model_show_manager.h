@@ -1,16 +1,16 @@
 #pragma once
 
+#include "engine/render/texture.h"
 #include "progression/appearance/model_show_conf.h"
 
 namespace engine {
 class Camera;
-class RenderTexture;
 }  // namespace engine
 
 namespace game {
 
 /// Draws models into textures, for the screens to show in an image: the hero, and up to two items that turn slowly.
-///     image->texture = ModelShowManager::Instance().ShowPlayModel()->renderTexture;
+///     image->SetTexture(ModelShowManager::Instance().ShowPlayModel()->renderTexture);
 class ModelShowManager : public Component {
 public:
     /// The layer that only its cameras see.

@@ -86,7 +86,8 @@ TEST_F(HeroTest, TheJoystickBreaksAnAttackOffAndAPauseHoldsIt) {
     Steer({}, 0.1f);
     const float lost = Lost(enemy);
     const Vec3 place = HeroPosition();
-    RunSeconds(2);
+    Steer({0, 1}, 1);
+    Steer({}, 1);
     EXPECT_EQ(Lost(enemy), lost);
     EXPECT_TRUE(IsNear(HeroPosition(), place));
 

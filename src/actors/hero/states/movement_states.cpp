@@ -68,7 +68,8 @@ void WalkState::ExitState() {
 }
 
 void WalkState::Steer(Vec3 direction, float) {
-    if (!isStartState) return;
+    // A window covers the joystick during a pause, but not its keys.
+    if (!isStartState || playerEntity->IsThisPausing()) return;
 
     playerAnimator->SetAnimator(PlayAnimatorType::Run);
     PlayerInfo& info = *playerEntity->playerInfo;
