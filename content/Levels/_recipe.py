@@ -106,17 +106,24 @@ def _level_asset(chapter, level, tasks, chunks):
         "isDropHamburger": level.number > 0 and not is_merchant,
         "mapGroupsInfo": {
             "mapFrameworkName": _scene_name(chapter), "isBuffLevel": is_merchant,
-            "mapKillInfos": [_kill_info(chapter, level, layout, chunks[id(layout)]) for layout in level.layouts]},
+            "mapKillInfos": [_kill_info(chapter, level, tasks, layout, chunks[id(layout)])
+                             for layout in level.layouts]},
         **tasks.fields(),
         **level.info})
 
 
-def _kill_info(chapter, level, layout, chunk_name):
+def _kill_info(chapter, level, tasks, layout, chunk_name):
     rng = _random(chapter, "places", level.number, chunk_name)
+    groups = [{"name": f"Fight{number}", "isAllCreate": at_once, "killObjects": _waves(chapter, layout, waves, rng)}
+              for number, (waves, at_once) in enumerate(tasks.groups, 1)]
+    return {"name": chunk_name, "mapChunkName": chunk_name, "killGroups": groups}
+
+
+def _waves(chapter, layout, described, rng):
     waves = []
-    for number, wave in enumerate(level.waves, 1):
+    for number, wave in enumerate(described, 1):
         places = _streets.spawn_points(layout, chapter.district, len(wave), rng)
         placed = [(enemy, *place) if isinstance(enemy, str) else enemy for enemy, place in zip(wave, places)]
         waves.append({"name": f"Wave{number}", "isPlayCrateFX": True, "killObjects": [
             {"bossPrefabPath": name, "position": [x, 0, z], "rotation": FACING_THE_START} for name, x, z in placed]})
-    return {"name": chunk_name, "mapChunkName": chunk_name, "killGroups": [{"name": "Fight", "killObjects": waves}]}
+    return waves

@@ -6,7 +6,7 @@ from Levels._recipe import build
 
 OLD_TOWN = District("OldTown", buildings=("Shop", "Shop", "House"), landmark="ClockTower", overhead="Festoon")
 
-GUIDE_ARROW = {"name": "FX_ui_yindao_tishi", "position": [24, 0, 0], "active": False}
+GUIDE_ARROW = {"name": "FX_ui_yindao_tishi", "use": "Kit/Tasks/GuideArrow", "position": [28, 0, 0], "active": False}
 FIRST_STREET = Layout(cover=[("Car#1", 14, 9, 270), ("Car", 44, -9, 90)], extras=[GUIDE_ARROW])
 
 build(Chapter(

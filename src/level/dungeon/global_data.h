@@ -10,6 +10,7 @@ namespace game {
 class GlobalData : public Singleton<GlobalData> {  // UNBUILT
 public:
     TalentAttributeBonus talentAttribute() { return {}; }
+    void CheckFubenProgress() {}
 
     bool isFuben = false;
     FubenType fubenType = FubenType::Jinbi;

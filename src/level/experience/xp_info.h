@@ -15,6 +15,10 @@ public:
     static void RemoveListener() {}
 
     int xpLevel = 1;
+    int XP() const { return 0; }
+    void SetXP(int /*value*/) {}
+
+    bool onLevelUp = false;
 };
 
 }  // namespace game
