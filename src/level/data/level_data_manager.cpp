@@ -12,7 +12,7 @@
 #include "level/tasks/kill_info.h"
 #include "level/tasks/task_info.h"
 #include "playerdata/save/save_data_manager.h"
-#include "screens/battle/keep_fight_tip_window.h"
+#include "screens/lobby/keep_fight_tip_window.h"
 
 namespace game {
 

@@ -9,6 +9,9 @@ namespace game {
 /// The talent levels and the state of the dungeon that is being played.
 class GlobalData : public Singleton<GlobalData> {  // UNBUILT
 public:
+    int AddTalentCount() const { return 0; }
+    int GetCostOfTalentLevelUp() const { return 0; }
+
     TalentAttributeBonus talentAttribute() { return {}; }
     void CheckFubenProgress() {}
 

@@ -16,7 +16,7 @@
 #include "level/tasks/task_manager.h"
 #include "playerdata/save/save_data_manager.h"
 #include "playerdata/settings/game_settings_mangaer.h"
-#include "screens/battle/keep_fight_tip_window.h"
+#include "screens/lobby/keep_fight_tip_window.h"
 #include "services/analytics/track_data_manager.h"
 #include "services/console/debug_player_log.h"
 #include "services/downloads/download_mgr.h"

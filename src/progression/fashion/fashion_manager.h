@@ -13,6 +13,10 @@ namespace game {
 /// The fashion skins that are owned and worn.
 class FashionManager : public BaseSinglton<FashionManager> {  // UNBUILT
 public:
+    bool GetBuyOFFFashionStart() const { return false; }
+    bool GetIsBuyOFFFashionEnd() const { return true; }
+    std::string m_FashionOFF_CountDown;
+
     using EMFashion = game::EMFashion;
 
     bool IsHasFashion(int /*id*/) const { return false; }

@@ -22,12 +22,12 @@ Vec3 InSlot(Vec3 position, int index) { return {static_cast<float>(index) * kSlo
 
 }  // namespace
 
-ModelShowManager::ModelShow::ModelShow(Ref<Camera> camera)
+ModelShow::ModelShow(Ref<Camera> camera)
     : cameraModel(camera), renderTexture(MakeShared<RenderTexture>(Vec2(kPictureSize))) {
     cameraModel->targetTexture = renderTexture;
 }
 
-void ModelShowManager::ModelShow::Show() {
+void ModelShow::Show() {
     if (!cameraModel) return Log::Warning("物体已销毁");
 
     cameraModel->Object()->SetActive(true);
@@ -38,7 +38,7 @@ void ModelShowManager::ModelShow::Show() {
     isShow = true;
 }
 
-void ModelShowManager::ModelShow::Hide() {
+void ModelShow::Hide() {
     if (cameraModel) cameraModel->Object()->SetActive(false);
     if (modelObject) modelObject->SetActive(false);
     isShow = false;

@@ -9,6 +9,21 @@ class Camera;
 
 namespace game {
 
+/// A camera, its square picture and the model in front of it.
+class ModelShow {
+public:
+    explicit ModelShow(Ref<Camera> camera);
+    void Show();
+    void Hide();
+
+    bool isShow = true;
+    Ref<SceneObject> modelObject;
+    Ref<Camera> cameraModel;
+    bool isRotate = true;
+    std::string modelName;
+    Shared<RenderTexture> renderTexture;
+};
+
 /// Draws models into textures, for the screens to show in an image: the hero, and up to two items that turn slowly.
 ///     image->SetTexture(ModelShowManager::Instance().ShowPlayModel()->renderTexture);
 class ModelShowManager : public Component {
@@ -16,20 +31,7 @@ public:
     /// The layer that only its cameras see.
     static constexpr int kLayer = 17;
 
-    /// A camera, its square picture and the model in front of it.
-    class ModelShow {
-    public:
-        explicit ModelShow(Ref<Camera> camera);
-        void Show();
-        void Hide();
-
-        bool isShow = true;
-        Ref<SceneObject> modelObject;
-        Ref<Camera> cameraModel;
-        bool isRotate = true;
-        std::string modelName;
-        Shared<RenderTexture> renderTexture;
-    };
+    using ModelShow = game::ModelShow;
 
     /// Makes the one manager, which outlives scenes. `Instance` calls it on first use.
     static void Init();

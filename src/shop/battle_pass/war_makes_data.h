@@ -7,6 +7,9 @@ namespace game {
 /// The saved state of the battle pass.
 class WarMakesData : public UserPersistenBase {  // UNBUILT
 public:
+    void SetStartTime(std::int64_t value) { startTime = value; }
+    std::int64_t startTime = 0;
+
     std::string KEY() const override { return "WarMakesData"; }
 
     bool IsAdditional() const { return additional == 1; }

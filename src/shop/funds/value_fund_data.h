@@ -7,6 +7,8 @@ namespace game {
 /// The saved state of the value fund.
 class ValueFundData : public UserPersistenBase {  // UNBUILT
 public:
+    bool IsMaySignin() { return false; }
+
     std::string KEY() const override { return "ValueFundData"; }
 };
 
