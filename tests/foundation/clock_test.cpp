@@ -29,6 +29,7 @@ protected:
     CorrectedClock() {
         SetZone("CST-8");
         SaveDataManager::Load();
+        LanguageManager::Instance().LoadLanguageData();
         Settings::Set("time.globalSite", "local:/global");
         Settings::Set("time.chineseSite", "local:/chinese");
         Http::SetLocalServer([this](const HttpRequest& request) {

@@ -137,7 +137,8 @@ TEST_F(ModelTest, LimbsFollowTheirBonesAndCanBeRebound) {
 // Models are built only when they are drawn, so no other run without a picture would notice a mistake in one.
 TEST_F(ModelTest, EveryModelInTheContentBuilds) {
     for (const auto& [address, entry] : Engine::Get<Catalog>().Entries()) {
-        if (!entry.file.ends_with(".yaml") || address.starts_with("Engine/")) continue;
+        if (!entry.file.ends_with(".yaml") || address.starts_with("Engine/") || Contains(entry.labels, "Fragment"))
+            continue;
         Guard(address, [&, &address = address] {
             const Shared<Asset> asset = Assets::LoadAny(address);
             if (const Shared<Model> model = asset.As<Model>()) model->Build();

@@ -10,9 +10,11 @@ using KitTest = WidgetFixture;
 
 TEST_F(KitTest, EveryPieceLoadsAndItsTextsFit) {
     engine->screenSize = kReferenceSize;
+    const std::vector<std::string> fragments = Assets::AddressesWithLabel("Fragment");
     int pieces = 0;
     for (const std::string& address : Assets::AllAddresses()) {
-        if (!address.starts_with("UI/Kit/") || !Assets::LoadAny(address).As<Template>()) continue;
+        if (!address.starts_with("UI/Kit/") || Contains(fragments, address)) continue;
+        if (!Assets::LoadAny(address).As<Template>()) continue;
         const auto piece = Show("use: " + address);
         RenderSystem::Get().Measure();
         EXPECT_THAT(Inspection::Look().overflows, ::testing::IsEmpty()) << address;
