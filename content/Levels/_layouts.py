@@ -2,6 +2,13 @@
 
 from Levels._description import Layout
 
+
+def chest(x, z, chance):
+    """For a layout's `extras`. It opens towards the start; keep enemies clear of it."""
+    return {"name": "Chest", "use": "Prop/TreasureBox", "with": {"chance": chance}, "position": [x, 0, z],
+            "rotation": [0, 270, 0]}
+
+
 OPEN_ROAD = Layout(cover=[("Car#1", 24, 9, 270), ("Car", 62, -9, 90), ("Column", 44, 14.5)])
 TRAFFIC_JAM = Layout(cover=[("Car#2", 22, -8, 90), ("Car#1", 42, 7, 262), ("Car", 64, -7, 100), ("Car#3", 80, 10, 270)])
 ROADWORKS = Layout(
@@ -12,9 +19,11 @@ DELIVERY = Layout(cover=[("Car#2", 30, 9, 270), ("Crate", 42, 10, 10), ("Crate",
                          ("Barrels", 24, -9), ("Crate", 72, 2, 30)])
 CROSSROADS = Layout("crossroads", [("Car#4", 50, 0, 35), ("Barrier", 22, 8, 90), ("Barrier", 78, -8, 90)])
 MARKET = Layout("square", [("Stall", 24, 11, 270), ("Stall", 24, -11, 270), ("Stall", 48, 0, 270), ("Barrels", 68, 11),
-                           ("Crate", 68, -11, 20)])
+                           ("Crate", 68, -11, 20)],
+                extras=[chest(57, 0, 0.35)], keep_clear=[(57, 0, 7)])
 FOUNTAIN = Layout("square", [("Fountain", 46, 0), ("Planter", 22, 10, 90), ("Planter", 22, -10, 90),
-                             ("Planter", 70, 10, 90), ("Planter", 70, -10, 90)])
+                             ("Planter", 70, 10, 90), ("Planter", 70, -10, 90)],
+                  extras=[chest(66, 0, 0.35)], keep_clear=[(66, 0, 7)])
 PROMENADE = Layout("square", [("Column", 24, 7), ("Column", 40, -7), ("Column", 56, 7), ("Column", 72, -7)])
 
 STREETS = [OPEN_ROAD, ROADWORKS, MARKET, TRAFFIC_JAM, FOUNTAIN, DELIVERY, CROSSROADS, PROMENADE]
@@ -27,4 +36,4 @@ ARENA = Layout("square", [("Column", x, z) for x in (18, 74) for z in (-17, 17)]
 
 # For merchants
 REST_STOP = Layout("square", [("Stall", 52, 0, 270), ("Barrels", 52, 9), ("Crate", 52, -8, 12), ("Planter", 26, 13),
-                              ("Planter", 26, -13)])
+                              ("Planter", 26, -13)], extras=[chest(70, 9, 1)])

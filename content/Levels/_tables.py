@@ -1,11 +1,13 @@
 """A chapter's tables: where its levels start, what its tasks place, and what experience it takes."""
 
-from recipe import table
+from ConfigTable.DropConfig import _names as drops
+from recipe import rows, table
 
 from Levels import _strength
 
 START = {"PlayerPos": "0,0,0", "PlayerRot": "0,90,0", "CameraPos": "54,-69,0", "CameraRot": "52,90,0"}
 
+FASHION_SHOW = 3  # As a difficulty.
 LEVEL_XP = 100  # What a level with a fight grants.
 
 
@@ -42,7 +44,24 @@ def enemy_tables(chapter, levels):
             for level in levels])
 
 
+def drop_rows(chapter, level):
+    """Points the level at its drop tables. The fashion show has chests of its own, and its enemies drop nothing."""
+    def index(file, prefix, difficulty, name):
+        key = f"{prefix}_{chapter.number}_{level.number}_{difficulty}"
+        rows(f"ConfigTable/DropConfig/{file}", [[key, chapter.number, level.number, difficulty, name]])
+
+    if chapter.is_show:
+        return index("TreasureBox", "BoxDrop", FASHION_SHOW, drops.table_name(chapter.number, 0, "Chest"))
+    source = drops.source_for(sum(map(len, level.waves)), level.number in chapter.bosses)
+    for difficulty in range(len(drops.DIFFICULTIES)):
+        loot = drops.table_name(chapter.number, difficulty, source) if level.number > 0 else drops.TUTORIAL
+        index("KillInfo", "KillDrop", difficulty, loot)
+        index("TreasureBox", "BoxDrop", difficulty, drops.table_name(chapter.number, difficulty, "Chest"))
+
+
 def chapter_tables(chapter, levels):
     level_table(chapter, levels)
     enemy_tables(chapter, levels)
     experience_table(chapter, levels)
+    for level in levels:
+        drop_rows(chapter, level)

@@ -10,7 +10,7 @@
 #include "foundation/util/method_extend.h"
 #include "level/chapters/chapter_texts.h"
 #include "level/chapters/level_chapter_item.h"
-#include "level/drops/drop_info.h"
+#include "level/drops/drop_tables.h"
 #include "playerdata/account/user_data_manager.h"
 #include "playerdata/cells/settle_accounts_item.h"
 #include "ui/windows/ui_manager.h"
@@ -28,8 +28,8 @@ constexpr std::array kPreviewedDrops{DropType::EquipGarment,  DropType::EquipPan
                                      DropType::Gun,           DropType::LightningGun};
 
 std::vector<Shared<DropInfo>> PossibleDrops(int chapter) {
-    std::vector<Shared<DropInfo>> drops;  // UNBUILT
-    (void)chapter;
+    const auto row = ContentManager::FindContent(ToText(chapter), ContentManager::Instance().dicChapterSelectDrop);
+    DropList drops = *row->levelPropDrops.dropInfos;
     std::erase_if(drops, [](const Shared<DropInfo>& drop) { return !Contains(kPreviewedDrops, drop->Name); });
     return drops;
 }

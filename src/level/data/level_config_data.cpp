@@ -6,14 +6,13 @@
 #include "foundation/tables/content_manager.h"
 #include "foundation/tables/game_config_assets.h"
 #include "level/data/level_data_manager.h"
+#include "level/drops/drop_tables.h"
 #include "level/loading/level_manager.h"
 #include "level/loading/loading_manager.h"
 
 namespace game {
 
 namespace {
-
-constexpr int kDifficulties = 3;
 
 Shared<LevelInfo> LoadLevelInfo(const LevelManager& levels) {
     const std::string address = LevelInfo::AddressOf(levels.chapter, levels.level, levels.difficulty);
@@ -22,8 +21,10 @@ Shared<LevelInfo> LoadLevelInfo(const LevelManager& levels) {
     return info;
 }
 
-std::vector<LevelPropDrop> KillDropsOf(int /*chapter*/, int /*level*/) {
-    return std::vector<LevelPropDrop>(kDifficulties);  // UNBUILT
+std::vector<LevelPropDrop> KillDropsOf(int chapter, int level) {
+    using enum LevelDifficulty;
+    return {FindEnemyDrops(chapter, level, Normal), FindEnemyDrops(chapter, level, Difficult),
+            FindEnemyDrops(chapter, level, Nightmare)};
 }
 
 Shared<GetBuffInfo> BuffOfferOf(int chapter, int level) {
@@ -47,7 +48,7 @@ void LevelConfigData::LoadData(const Action<>& action) {
 }
 
 LevelPropDrop LevelConfigData::GetPropDropInfo(LevelDifficulty diff) const {
-    if (diff == LevelDifficulty::FashionShow) return {};
+    if (diff == LevelDifficulty::FashionShow) return LevelPropDrop::Empty();
     const int index = static_cast<int>(diff);
     if (index >= Count(levelInfo->propDropInfos)) throw Error(levelInfo->AssetName() + " 找不到掉落配置");
     return levelInfo->propDropInfos.at(index);

@@ -5,10 +5,12 @@
 namespace game {
 
 /// What clearing a level of a chapter pays, by difficulty.
-class GoldAndExpDropCoffConfig : public BaseContent {  // UNBUILT
+class GoldAndExpDropCoffConfig : public BaseContent {
 public:
+    void FormatTxtData(const RowData& row) override;
+
     std::vector<int> GoldDropCoff;
-    std::vector<int> ExpDropCoff;
+    std::vector<int> ExpDropCoff;  ///< Account experience.
 };
 
 }  // namespace game
