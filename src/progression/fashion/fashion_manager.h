@@ -23,6 +23,7 @@ public:
     Shared<FashionConfig> GetWearingFashionConfig(FashionType /*type*/) const { return nullptr; }
     void WearFasion(const Shared<FashionConfig>& /*config*/, bool /*bSave*/) {}
     void OffFasion(FashionType /*type*/, bool /*bSave*/) {}
+    void SetBuyOFFFashionEnd() {}
     void UnlockFasion(int /*id*/) {}
     Shared<FashionConfig> GetConfig(int /*id*/) const { return nullptr; }
     EquipLines GetWearingFashionEquipData() { return {}; }

@@ -9,6 +9,7 @@ class SigninDialog : public Component {  // UNBUILT
 public:
     static Ref<SigninDialog> Instance() { return nullptr; }
 
+    void UpdateItem() {}
     void OnClickSigninItem(int /*id*/) {}
     void OnClickValueItem(int /*id*/) {}
     void OnClickGrowUpItem(int /*id*/) {}

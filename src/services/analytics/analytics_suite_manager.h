@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/host.h"
 #include "foundation/prelude.h"
 
 namespace game {
@@ -10,6 +11,10 @@ public:
     void Init() {}
     void AfterGameConfigLoaded() {}
     void OpenDay(int /*day*/) {}
+    /// `parameters` is an object, or null for none.
+    void SuiteEvent(const std::string& key, const Json& parameters = {}) {
+        Host::Services().suite->LogEvent(key, parameters);
+    }
 };
 
 }  // namespace game
