@@ -1,5 +1,6 @@
 #include "actors/npcs/npc_girl_entity_002.h"
 #include "engine/animation/timeline.h"
+#include "foundation/types/ui_dialog_type.h"
 #include "level/tasks/active_range.h"
 #include "level/tasks/convoy_task_com.h"
 #include "level/tasks/task_info.h"
