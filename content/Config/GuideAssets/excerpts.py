@@ -21,7 +21,7 @@ EXCERPTS = {
     "StartGame1": [say(35020), say(35021), PASSED],
     "StartGame2": [say(35022), PASSED],
     "StartGame3": [wait(0.6), say(35023), PASSED],
-    "EquipLevelUp": [wait(0.5), say(35024), tap("EquipTab", 35025), PASSED],
+    "EquipLevelUp": [wait(0.5), say(35024), tap("EquipTab/btn", 35025), PASSED],
 }
 
 for name, steps in EXCERPTS.items():

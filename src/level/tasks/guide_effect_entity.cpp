@@ -40,6 +40,7 @@ void GuideEffectEntity::TakeBar(Ref<SceneObject> bar) {
     figureInfo->baseInfo = baseInfo;
     figureInfo->Show(1.f);
     bar->SetParent(GameManager::Instance()->canvas, false);
+    bar->SetLocalRotation({});
     bar->SetLocalScale(Vec3(kBarScale));
     if (!Object()->IsActive()) ReturnBar();
 }
