@@ -59,8 +59,10 @@ TEST_F(GuideTest, AFirstStartIsGuidedThroughTheTutorialIntoTheFirstLevel) {
 
 TEST_F(GuideTest, WaitsTypesAndThenMarksItselfPassed) {
     Boot();
-    Begin("Lesson", "{actionType: Wait, actionValue: '1.5'}, {actionType: Dialogue, messageValue: 一二三四五六七八九十abcdefghij},"
-                    "{actionType: SignGuidePass}");
+    Begin(
+        "Lesson",
+        "{actionType: Wait, actionValue: '1.5'}, {actionType: Dialogue, messageValue: 一二三四五六七八九十abcdefghij},"
+        "{actionType: SignGuidePass}");
     Wait(1.5f + 1.8f);
     EXPECT_FALSE(CanGoOn());
     try {
@@ -102,7 +104,8 @@ children:
     int taps = 0;
     page->At<Button>("Wanted")->onClick += [&taps] { ++taps; };
 
-    Begin("Lesson", "{actionType: Click, actionValue: Wanted, messageValue: Here}, {actionType: Dialogue, messageValue: Good}");
+    Begin("Lesson",
+          "{actionType: Click, actionValue: Wanted, messageValue: Here}, {actionType: Dialogue, messageValue: Good}");
     Wait(1.5f);
     const Vec4 cutOut = Mask()->GetComponent<Image>()->GetMaterial()->GetVector("_Center");
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(cutOut[i], Vec4(40, 300, 240, 400)[i], 1);
@@ -111,6 +114,16 @@ children:
     EXPECT_EQ(taps, 1);
     EXPECT_TRUE(Shows("Good"));
     EXPECT_TRUE(CanGoOn());
+}
+
+TEST_F(GuideTest, TheFirstLobbyPointsAtTheGear) {
+    Do("until PrivacyUIWindow");
+    GuideID::SetPass(GuideID::StartGame, true);
+    Do("tap Accept\nuntil MainScene");
+    ReadLines(1);
+    Do("wait 1\ntap EquipTab/btn\nwait 1");
+    EXPECT_FALSE(GuideID::IsUnPass(GuideID::EquipLevelUp));
+    EXPECT_FALSE(Mask()->IsActive());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "level/tasks/guide_effect_entity.h"
 #include "playerdata/settings/game_settings_mangaer.h"
 #include "task_fixture.h"
+#include "ui/windows/ui_manager.h"
 
 namespace game::testing {
 namespace {
@@ -112,6 +113,22 @@ TEST_F(FindTaskTest, TheExitOpensLaterAndAllowsNoPauseMeanwhile) {
     EXPECT_FALSE(Level().findTarget);
     Wait(0.5f);
     EXPECT_TRUE(GameSettingsMangaer::Instance().isMayPause);
+    EXPECT_TRUE(Level().findTarget);
+}
+
+TEST_F(FindTaskTest, AnExitThatLevelsTheHeroUpOpensAfterTheBuffChoice) {
+    Play({"{taskType: Find, index: 1}"}, "xp: 100\nfindInfo: {findObjectInfos: [{name: 胜利, levelPropConfigId: 11}]}");
+    AddProp(11, kNear, 5);
+    Do("until BuffUIWindow 10\nwait 10");
+    EXPECT_FALSE(Level().findTarget);
+    EXPECT_NE(SaveDataManager::GetInt(resume::kLevel), 2);
+
+    UIManager::CloseUIWindow("BuffUIWindow");
+    Wait(0.8f);
+    EXPECT_EQ(SaveDataManager::GetInt(resume::kLevel), 2);
+    EXPECT_TRUE(GameSettingsMangaer::Instance().isMayPause);
+    EXPECT_FALSE(Level().findTarget);
+    Wait(1);
     EXPECT_TRUE(Level().findTarget);
 }
 

@@ -14,9 +14,10 @@ using TaskListTest = TaskFixture;
 constexpr const char* kPurchase = "{taskType: Purchase, index: 1}";
 
 TEST_F(TaskListTest, FinishesOnceWhenEveryConditionIsMet) {
-    Play({"{taskType: Kill_Boss02, index: 1, conditionTargetAmount: 3},"
-          "{taskType: KillBoss, index: 1, conditionTargetAmount: 5, isCreat: false}",
-          kEndless, kEndless});
+    Play(
+        {"{taskType: Kill_Boss02, index: 1, conditionTargetAmount: 3},"
+         "{taskType: KillBoss, index: 1, conditionTargetAmount: 5, isCreat: false}",
+         kEndless, kEndless});
     Wait(0.5f);
     const Shared<TaskSystem> task = Tasks().presentTask;
     Tasks().TaskNext("Kill_Boss02_1", 4);
@@ -114,7 +115,8 @@ TEST_F(TaskListTest, ACutsceneWithTheCameraTakesTheControlsAndLeavesNothing) {
 // Overtaking
 
 constexpr const char* kRace = "{taskType: Surpass, index: 1}, {taskType: KillBoss, index: 1}";
-constexpr const char* kLeader = "[{killObjects: [{name: A, killObjects: [{bossPrefabPath: Punk, position: [90, 0, -9]}]}]}]";
+constexpr const char* kLeader =
+    "[{killObjects: [{name: A, killObjects: [{bossPrefabPath: Punk, position: [90, 0, -9]}]}]}]";
 
 TEST_F(TaskListTest, OvertakingCountsFromTheTwentiethSecond) {
     Play({kRace}, "gameTime: 60", kLeader);
@@ -165,7 +167,8 @@ creatInfo:
 }
 
 TEST_F(TaskListTest, TwoPlacedEnemiesKilledAtOnceEndOnlyTheirOwnTask) {
-    const std::string figure = "{creatType: Figure, killGroupsIndex: 1, gamePropConfigId: 1, activateConditionId: Task2, ";
+    const std::string figure =
+        "{creatType: Figure, killGroupsIndex: 1, gamePropConfigId: 1, activateConditionId: Task2, ";
     Play({"{taskType: Create, index: 1, conditionTargetAmount: 2}", "{taskType: KillBoss, index: 1, isCreat: false}",
           kEndless, kEndless},
          "creatInfo: {creats: [{creats: [" + figure + "killObjectIndex: 1}, " + figure + "killObjectIndex: 2}]}]}",
