@@ -40,8 +40,8 @@ void ObjectPool::AsyncGetObject(const std::string& objectType, const std::string
     const auto deliver = [this, objectType, action, hadTaker = bool(action)](Ref<SceneObject> made) {
         const bool takerHasGone = hadTaker && !action;
         made->SetName(objectType);
+        Register(objectType);  // The taker may hand it straight back.
         action(made);
-        Register(objectType);
         if (takerHasGone) SetObject(objectType, made);
     };
     Factory::Instance().CreateMapPrefab(path, Object(), {this, deliver});

@@ -20,7 +20,6 @@ constexpr float kLingerSeconds = 0.5f;
 REGISTER_COMPONENT(ObjectInfoItem);
 
 void ObjectInfoItem::Awake() {
-    overhead::Attach(*Object());
     overhead::FitToScreen(*Object());
     sliderHP = Object()->At<Slider>("Hp");
     sliderMP = Object()->At<Slider>("Stamina");
@@ -35,6 +34,9 @@ void ObjectInfoItem::Awake() {
 }
 
 void ObjectInfoItem::OnEnable() { _camera = Camera::Main(); }
+
+// Not in `Awake`: the pool takes a new bar in after that, and would keep the canvas's scale and turn.
+void ObjectInfoItem::Start() { overhead::Attach(*Object()); }
 
 void ObjectInfoItem::LateUpdate() {
     if (!baseInfo) return;

@@ -33,6 +33,7 @@ public:
 private:
     void Awake() override;
     void OnEnable() override;
+    void Start() override;
     void LateUpdate() override;
     void WriteName();
 

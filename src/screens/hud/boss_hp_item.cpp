@@ -1,6 +1,7 @@
 #include "screens/hud/boss_hp_item.h"
 
 #include "actors/enemies/base_boss_entity.h"
+#include "actors/enemies/boss_info.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
@@ -70,7 +71,7 @@ void BossHpItem::SetLevel(int level) {
 
 void BossHpItem::UpdateUI() {
     _levelText->SetText(Format("X{0}", maxLevel - uiSprite.level + 1));
-    _nameText->SetText(Localised(baseEntity->baseInfo->name));  // UNBUILT: the boss record nameKey
+    _nameText->SetText(Localised(baseEntity->GetBossInfo()->nameKey));
     _iconImage->SetSprite(uiSprite._icon);
     _currI->SetSprite(uiSprite._curr);
     _maskI->SetSprite(uiSprite._mask);

@@ -83,6 +83,7 @@ void PauseDialog::AfterShow() {
 
 void PauseDialog::ListBuffs() {
     const std::vector<std::string> names = ListedBuffs();
+    Object()->At("BackGround/Content/Empty")->SetActive(names.empty());
     while (pauseBuffItems.size() < names.size()) CreateItem();
     for (int row = 0; row < Count(pauseBuffItems); ++row) {
         const bool isUsed = row < Count(names);

@@ -41,19 +41,10 @@ void StoreItem(const Shared<EquipInfos>& item) {
 }
 
 /// Anything but gold, which is credited in one sum.
-void Grant(DropInfo& drop, int num) {
+void Grant(const DropInfo& drop, int num) {
+    if (drop.Name == DropType::Jewel) return EquipManager::Instance().AddEquip(drop.ToEquipData(), 1);
+    if (drop.IsEquipment()) return StoreItem(drop.ToEquipData());
     switch (drop.Name) {
-        case DropType::EquipGarment:
-        case DropType::EquipPants:
-        case DropType::EquipShoe:
-        case DropType::OrnamentsRing:
-        case DropType::OrnamentsWatches:
-        case DropType::OrnamentsNecklace:
-        case DropType::OrnamentsMedal:
-        case DropType::Boomerang:
-        case DropType::Gun:
-        case DropType::LightningGun: return StoreItem(drop.ToEquipData());
-        case DropType::Jewel: return EquipManager::Instance().AddEquip(drop.ToEquipData(), 1);
         case DropType::ZuanShi: return Account().AddDiamond(num, DiamondFrom::GameOver);
         case DropType::BaoShi: return Account().SetUserGem(Account().UserGem() + num);
         case DropType::UserExperience: return Account().SetUserXP(Account().UserXP() + num);
@@ -88,7 +79,7 @@ void GrantGold() {
     Account().AddMoney(gold, MoneyFrom::GameOver);
 }
 
-void Fill(Ref<PropItem_New> cell, DropInfo& drop, int num) {
+void Fill(Ref<PropItem_New> cell, const DropInfo& drop, int num) {
     cell->levelRank = 0;  // A prop would keep that of the cell's last item.
     const ItemType kind = ItemTools::DropNameToType(drop.Name);
     if (kind == ItemType::Equip || kind == ItemType::Jewel) {
@@ -184,6 +175,7 @@ void GameOverDialog::ListLoot() {
     }
     for (int i = Count(listed); i < Count(propItemsMaps); ++i) propItemsMaps.at(i)->Object()->SetActive(false);
     Sort(listed);
+    Object()->At("BackGround/Down/Empty")->SetActive(listed.empty());
 }
 
 Ref<PropItem_New> GameOverDialog::CellAt(int index) {

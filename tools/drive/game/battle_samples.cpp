@@ -52,10 +52,7 @@ Args SampleLoot() {
         SaveDataManager::SetInt(resume::kChapter, 1);
     }
     const auto add = [](DropType kind, int count, int grade = 1) {
-        const Shared<DropInfo> drop = MakeShared<DropInfo>();
-        drop->Name = kind;
-        drop->Grade = grade;
-        GameChapterManager::Instance().getAward->AddAward(drop, count);
+        GameChapterManager::Instance().getAward->AddAward(MakeShared<DropInfo>(kind, grade), count);
     };
     add(DropType::EquipShoe, 1);
     add(DropType::BaoShi, 12);
