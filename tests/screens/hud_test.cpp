@@ -44,6 +44,14 @@ TEST_F(HudTest, TheStripFollowsTheLevelAndStopsAtTheChaptersEnds) {
     }
 }
 
+TEST_F(HudTest, AFashionTrialIsLeftByItsReturnButton) {
+    Enter(1, static_cast<int>(LevelDifficulty::FashionShow));
+    EXPECT_FALSE(Part("PauseBtn")->IsActive());
+    EXPECT_FALSE(Part("Contents")->IsActive());
+    Do("tap Return\nuntil MainScene");
+    EXPECT_FALSE(IsOpen("GameProgressUIWindow"));
+}
+
 TEST_F(HudTest, TheObjectiveShowsCountsOrTheRaceClock) {
     Enter(1);
     EXPECT_TRUE(Shows("Goal: Defeat every enemy"));
