@@ -26,7 +26,8 @@ protected:
     }
 
     static void Report(const std::string& conditionId, int now, int target) {
-        TaskManager::Instance().presentTask->taskConditions = {{.id = conditionId, .nowAmount = now, .targetAmount = target}};
+        TaskManager::Instance().presentTask->taskConditions = {
+            {.id = conditionId, .nowAmount = now, .targetAmount = target}};
         TaskManager::Instance().nowAmountAction();
     }
 };
@@ -34,8 +35,8 @@ protected:
 TEST_F(HudTest, TheStripFollowsTheLevelAndStopsAtTheChaptersEnds) {
     Enter();
     Account().levelData->chapterDatas.at(0).chapterData.maxLevel = 10;
-    const std::pair<int, const char*> cases[] = {{1, "[1] 2 3 4 5"}, {2, "1 [2] 3 4 5"},    {4, "2 3 [4] 5 6"},
-                                                 {9, "6 7 8 [9] boss"}, {10, "6 7 8 9 [boss]"}};
+    const std::pair<int, const char*> cases[] = {
+        {1, "[1] 2 3 4 5"}, {2, "1 [2] 3 4 5"}, {4, "2 3 [4] 5 6"}, {9, "6 7 8 [9] boss"}, {10, "6 7 8 9 [boss]"}};
     for (const auto& [level, strip] : cases) {
         Enter(level, 1);
         EXPECT_EQ(Strip(), strip);

@@ -16,9 +16,7 @@ constexpr const char* kSettlement = "GameOverWindow";
 
 GameGetAward& Loot() { return *GameChapterManager::Instance().getAward; }
 
-void Add(DropType kind, int count, int quality = 1) {
-    Loot().AddAward(MakeShared<DropInfo>(kind, quality), count);
-}
+void Add(DropType kind, int count, int quality = 1) { Loot().AddAward(MakeShared<DropInfo>(kind, quality), count); }
 
 class SettlementTest : public BattleFixture {
 protected:

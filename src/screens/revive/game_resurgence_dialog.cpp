@@ -55,6 +55,7 @@ void GameResurgenceDialog::Awake() {
 void GameResurgenceDialog::AfterShow() {
     isClick = false;
     isDecided = false;
+    PausingThis(false);
     UpdateManager::Regist(this);
     InitTime();
     UpdateTimeImage();
