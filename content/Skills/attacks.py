@@ -215,3 +215,26 @@ skill("Transform", [prepare(), release(show("FX_enemy_spawn", 1, AT_CASTER, Scal
                     at("$windup", action("CreateEntity", entityName="$enemy"))], CALLING, enemy="")
 skill("Empower", [prepare(), release(action("ForBuff", forBuffList=[{"buffNames": "$buffs"}]))],
       CALLING, buffs=[])
+
+# For single bosses
+skill("Jackpot", [
+    prepare(action("100501ShowGun"), SoundID=WARNING), at(0, charge()), at(0, follow("$length", 40)),
+    at(0, warn("sector", ON_CASTER, 40, 40)),
+    release(action("ContinuityFlyinObject", flyingInfo=bullet(sound="$sound"), duration=3, space=0.1, bShake=True,
+                   fShakeScope=30), SoundID=0),
+    at(4.7, action("100501HideGun"), Animatior="Guffaw")],
+    SHOOTING, shot="EnemyBullet", speed=34, muzzle=[2, 4, 10], windup=1.4, length=5.8, cooldown=0, range=0, power=0.7)
+
+
+def formation(index):
+    return action("UAVMoveToLocation", updateWorldLocation=True, locationIndex=index, moveSpeed=0.7, moveAnimation="Run")
+
+
+skill("DroneOrder", [prepare(formation("$formation")), release(action("UAVUseSkill", skillIndex="$skill")),
+                     at("$back", formation(0))],
+      formation=1, skill=0, back=3, windup=0.9, length=3.8, range=38, shared=True, cooldown=1, sound=WARNING)
+
+# Straight ahead, so that a row of drones leaves lanes between its beams.
+skill("DroneBeam", [at(0, warn("lane", ON_CASTER, 3.5, 50), Animatior="$ready"), at(0, charge()),
+                    release(show("FX_area_beam", 1.3, {}))],
+      muzzle=[0, 4, 2.5], windup=1.2, length=2.6, cooldown=0, animation="AtkAwait", sound=LASER)

@@ -45,3 +45,39 @@ def glare(x, y, z, size=0.55, colour="white", brow="dark"):
     return both(spot([size, size * 0.8], [x, y, z + 0.02], colour),
                 spot([size * 0.42, size * 0.55], [x - size * 0.12, y - 0.03, z + 0.04], "dark", 6),
                 patch([size * 1.45, size * 0.42], [x, y + size * 0.45, z + 0.06], brow, turn=[0, 0, 22]))
+
+
+def poses(keys, loop=False):
+    """A clip from {seconds: {bone: (offset, rotation)}}. Every key names the same bones."""
+    bones = next(iter(keys.values()))
+    return {"length": max(keys), "loop": loop, "tracks": {
+        bone: {name: {time: list(pose[bone][i]) for time, pose in keys.items()} for i, name in enumerate(("offset", "rotation"))}
+        for bone in bones}}
+
+
+def controller(stand, move, ready, attack, flinch, fall, **more):
+    """The states that enemies and their skills ask for, for a body that is not a person's."""
+    return {"entry": "Stand", "fade": 0.15, "states": {
+        "Stand": stand, "Walk": move, "Run": move, "AtkAwait": ready, "Provocation": ready, "UAtk": flinch,
+        **{state: {"clip": attack, "fade": 0.05, "next": "AtkAwait"} for state in ("Atk01", "Skill03", "Skill04")},
+        **{state: {"clip": fall, "final": True} for state in ("Death1", "Death2", "Death3")}, **more}}
+
+
+def machine(name, parts, palette, sway, wreck, shadow, children=()):
+    """A rigid body that rocks on the node Body: `sway` is how far it bobs, `wreck` how it ends up (offset, rotation)."""
+    def body(y=0, z=0, pitch=0, roll=0):
+        return {"Body": ((0, y, z), (pitch, 0, roll))}
+
+    def rocking(seconds, pitch, roll):
+        return poses({0: body(pitch=pitch, roll=-roll), seconds / 2: body(sway, pitch=pitch, roll=roll),
+                      seconds: body(pitch=pitch, roll=-roll)}, loop=True)
+
+    asset(f"Models/Bosses/{name}", {
+        "shadow": shadow,
+        "animator": controller(
+            rocking(1.6, 0, 1), rocking(0.36, 4, 2), rocking(0.5, -5, 1),
+            poses({0: body(pitch=-5), 0.1: body(0.3, -0.7, -13), 0.45: body(pitch=-5)}),
+            poses({0: body(), 0.08: body(0, -0.25, -4, 3), 0.25: body()}),
+            poses({0: body(), 0.3: body(1.2, 0, -12, 14), 0.75: {"Body": wreck}, 1: {"Body": wreck}})),
+        "model": model([on("Body", *parts)], palette),
+        "children": [{"name": "Body", "children": list(children)}]})
