@@ -3,7 +3,7 @@
 from Kit.People._parts import ball, both, box, on, patch, rod, spot
 from Models.Bosses._figure import arms, biped, fist, legs, portrait
 
-SEVEN = [[-0.17, 0.26], [0.19, 0.26], [0, -0.28], [-0.12, -0.28], [0.02, 0.14], [-0.17, 0.14]]
+SEVEN = [[0.17, 0.26], [-0.19, 0.26], [0, -0.28], [0.12, -0.28], [-0.02, 0.14], [0.17, 0.14]]
 GUN = {"name": "Body/Hips/Chest/ArmR/ForearmR/HandR/WeaponPos", "children": [
     {"name": "Gun", "use": "Kit/People/Weapons/Minigun", "active": False, "scale": 0.85, "palette": {"gun": "#FFC23D", "gunTrim": "#F0384A"}}]}
 
@@ -17,8 +17,8 @@ biped("Jackpot", "Pistol", [
        {"extrude": [[-0.55, 0.22], [0, 0.05], [0.55, 0.22], [0.55, -0.22], [0, -0.05], [-0.55, -0.22]], "depth": 0.2,
         "at": [0, 1.8, 0.85], "color": "dark"},
        rod(0.09, 2, [-1.3, 2.3, -0.7], "steel", turn=[0, 0, 14]), ball(0.38, [-1.56, 3.35, -0.7], "light", 6),
-       {"parts": [box([0.95, 1.5, 0.06], [0, 1.5, 0], ["white", "#FFC9D0"], around=[5, "z", 24]),
-                  box([0.32, 0.32, 0.1], [0, 1.9, 0], ["red", "dark"], turn=[0, 0, 45], around=[5, "z", 24])],
+       {"parts": [box([0.95, 1.5, 0.06], [0, 1.5, 0], ["white", "#FFC9D0"], turn=[0, 12, 0], around=[5, "z", 24]),
+                  box([0.32, 0.32, 0.2], [0, 1.9, 0], ["red", "dark"], turn=[0, 0, 45], around=[5, "z", 24])],
         "at": [0, 1.3, -0.95], "turn": [0, 0, -48]}),
     on("Head", box([2.3, 2.3, 2.3], [0, 1.2, 0], "white", bevel=0.3),
        both(spot([0.55, 0.55], [0.52, 1.5, 1.17], "dark"), patch([0.8, 0.18], [0.52, 1.82, 1.19], "dark", turn=[0, 0, 20]),

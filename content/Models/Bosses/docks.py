@@ -25,4 +25,4 @@ biped("Barnacle", "Melee", [
        {"mirror": "z", "parts": [profile(FLUKE, 0.45, "steel*0.8")]}),
     legs("suit", "suit*0.85", "iron", 0.6),
 ], {"suit": "#F2662A", "brass": "#F0B040"}, chest=1.25, head=0.75)
-portrait("Barnacle", 3, [0.43, 0.76], 2.1)
+portrait("Barnacle", 3, [0.46, 0.76], 2.1)

@@ -19,7 +19,7 @@ machine("Vesper", [
     patch([0.7, 0.14], [0.05, 4.68, 0.71], "#A01840", turn=[0, 0, 10]), dome([0.95, 0.6, 0.9], [0, 5.6, -0.08], "hair"),
     {"parts": [spike(0.42, 1.3, [0, 0.55, 0], [-15, 0, 0], "hair", around=[7, "z", 33])], "at": [0, 5.35, -0.3], "turn": [0, 0, -99]},
 ], {"hair": "#F0E6FF"}, sway=0.35, wreck=((0, -1.4, 0), (20, 0, 24)), shadow=3.4)
-portrait("Vesper", 11, [0.5, 0.76], 2)
+portrait("Vesper", 11, [0.43, 0.76], 2)
 
 machine("VesperDrone", [
     ball([1.3, 0.9, 1.4], [0, 4.6, 0], "white"), barrel(0.62, 0.5, [0, 4.5, 1.25], "dark", sides=8), spot([0.8, 0.8], [0, 4.5, 1.52], "light"),

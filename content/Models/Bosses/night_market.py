@@ -10,8 +10,8 @@ def lantern(x, y):
 
 
 biped("Wokmaster", "Throw", [
-    on("Hips", ball([2, 1.65, 1.85], [0, 0.45, 0.2], "red", 10), ball([1.45, 1.45, 1.2], [0, 0.3, 1], "white", 10),
-       {"torus": [1.9, 0.14], "at": [0, 0.85, 0.25], "sides": 10, "color": "white"}, box([1, 0.6, 0.2], [0, 0.1, 2.15], "orange")),
+    on("Hips", ball([2, 1.65, 1.85], [0, 0.45, 0.2], "red", 10), ball([1.45, 1.35, 1.2], [0, 0.3, 1.2], "white", 10),
+       {"torus": [1.9, 0.14], "at": [0, 0.85, 0.25], "sides": 10, "color": "white"}, box([1, 0.6, 0.2], [0, 0.1, 2.35], "orange")),
     on("Chest", ball([1.35, 1, 1.15], [0, 1.2, 0], "red"), {"torus": [0.8, 0.24], "at": [0, 1.9, 0.1], "color": "gold"},
        both(rod(0.1, 3.4, [0.9, 2.6, -1.3], "#7A4B32", turn=[0, 0, -14])), box([5.2, 0.2, 0.2], [0, 4.1, -1.3], "#7A4B32"),
        both(lantern(2.35, 4.1))),
@@ -28,4 +28,4 @@ biped("Wokmaster", "Throw", [
     on("HandL", box([0.14, 1.7, 1.1], [0, -1.4, 0.35], "steel"), box([0.16, 1.7, 0.14], [0, -1.4, 0.92], "light")),
     legs("dark", "dark", "#B9773F", 0.55),
 ], {"skin": "#F6BE96"}, chest=1.2, head=0.75)
-portrait("Wokmaster", 4, [0.44, 0.7], 2.2)
+portrait("Wokmaster", 4, [0.52, 0.75], 2.2)

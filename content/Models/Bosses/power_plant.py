@@ -23,4 +23,4 @@ biped("Dynamo", "Pistol", [
          box([0.14, 0.9, 0.3], [0, -1.1, 0], "gold", row=[2, 0.5, 0, 0]), ball(0.2, [0, -1.35, 0], "light", 5)),
     legs("iron", "orange", "dark", 0.58),
 ], {}, chest=1.35, head=0.66)
-portrait("Dynamo", 8, [0.5, 0.66], 2.3)
+portrait("Dynamo", 8, [0.51, 0.76], 2.2)

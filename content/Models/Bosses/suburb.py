@@ -21,4 +21,4 @@ biped("Frostbite", "Melee", [
        box([0.24, 0.2, 2.04], [0, 4.2, 0], "steel"), ball([0.45, 0.6, 0.75], [0.25, 3.4, 0], "white", 6)),
     legs("fur", "fur*0.9", "hide", 0.62),
 ], {"fur": "#E6DCFA", "hide": "#8A4FD8", "ice": "#B79CFF glow"}, chest=1.45, head=0.62)
-portrait("Frostbite", 9, [0.44, 0.76], 2.3)
+portrait("Frostbite", 9, [0.49, 0.76], 2.3)
