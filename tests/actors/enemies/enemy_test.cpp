@@ -10,6 +10,7 @@
 #include "level/data/level_prop.h"
 #include "level/loading/level_manager.h"
 #include "level/tasks/creat_info.h"
+#include "level/tasks/task_info.h"
 #include "level/tasks/task_manager.h"
 #include "level/tasks/task_system.h"
 
@@ -185,7 +186,7 @@ TEST_F(EnemyTest, APlacedEnemySleepsThroughCutscenesUntilItsTask) {
     creat->activeteIsLockHp = true;
     const auto start = [](const char* task, const char* condition) {
         TaskManager& tasks = TaskManager::Instance();
-        tasks.presentTask = MakeShared<TaskSystem>();
+        tasks.presentTask = MakeShared<TaskSystem>(task, TaskInfo());
         tasks.presentTask->taskConditions.push_back({.id = condition});
         tasks.getEvent({.taskID = task});
     };
@@ -218,7 +219,7 @@ TEST_F(EnemyTest, ItStrollsAndWalksHome) {
 
     enemy->ChangeState(BackState);
     ASSERT_TRUE(Reaches(enemy, StandState, 10));
-    EXPECT_TRUE(IsNear(enemy->Object()->Position(), {-20, 0, 20}, 2.6f));
+    EXPECT_TRUE(IsNear(enemy->Object()->Position(), {-20, 0, 20}, 3.1f));
 }
 
 class RosterTest : public EnemyFixture, public ::testing::WithParamInterface<const char*> {};

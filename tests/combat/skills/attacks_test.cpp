@@ -1,6 +1,8 @@
 #include "combat/effects/effect_manager.h"
 #include "combat/skills/skill_fixture.h"
 #include "engine/scene/scenes.h"
+#include "foundation/tables/content_manager.h"
+#include "foundation/types/level_difficulty.h"
 
 namespace game::testing {
 namespace {
@@ -32,34 +34,32 @@ INSTANTIATE_TEST_SUITE_P(Kinds, AttacksTest,
                                            "Eruption", "Dash", "Leap"),
                          [](const auto& info) { return std::string(info.param); });
 
-using CallingTest = SkillFixture;
-
-REGISTER_COMPONENT(Caster);
-
-constexpr const char* kMinion = "components: {SkillAble: {}, BaseInfo: {}, Caster: {}}";
+class CallingTest : public SkillFixture {
+protected:
+    CallingTest() { ContentManager::Instance().LoadLevelProp(1, 1, LevelDifficulty::Normal); }
+};
 
 TEST_F(CallingTest, ASummonIsCountedUntilItHasArrived) {
-    Assets::Define("Test/Minion", kMinion);
     const auto level = GameManager::Instance();
-    CastAction("{class: SkillAction_CreateNewEntity, entityName: Test/Minion, posOffset: [5, 0, 0]}", 0.01f);
+    CastAction("{class: SkillAction_CreateNewEntity, entityName: Punk, posOffset: [5, 0, 0]}", 0.01f);
     EXPECT_EQ(level->OnCreatingBossCount, 1);
     RunSeconds(0.2f);
     EXPECT_EQ(level->OnCreatingBossCount, 0);
     EXPECT_TRUE(IsNear(level->allBossList.at(0)->Object()->Position(), {5, 0, 0}));
 
-    Cast(AddCaster("[{use: Skills/SummonPair, with: {enemy: Test/Minion}}]"));
-    Cast(AddCaster("[{use: Skills/Summon, with: {enemy: Test/Minion}}]"));
+    Cast(AddCaster("[{use: Skills/SummonPair, with: {enemy: Punk}}]"));
+    Cast(AddCaster("[{use: Skills/Summon, with: {enemy: Punk}}]"));
     RunSeconds(1.2f);
     EXPECT_EQ(Count(level->allBossList), 4);
 }
 
 TEST_F(CallingTest, ATransformedCasterWaitsOutOfSightUntilItsNewFormDies) {
-    Assets::Define("Test/Minion", kMinion);
-    const auto caster = AddCaster("[{use: Skills/Transform, with: {enemy: Test/Minion}}]", {3, 0, 0});
+    const auto caster = AddCaster("[{use: Skills/Transform, with: {enemy: Punk}}]", {3, 0, 0});
+    caster->bossObjectName = "Punk";
     Cast(caster);
     RunSeconds(1.2f);
     EXPECT_TRUE(IsNear(caster->Object()->Position(), {3, -50, 0}));
-    const auto newForm = Scenes::FindComponents<Caster>().back();
+    const auto newForm = Scenes::FindComponents<BaseBossEntity>().back();
     EXPECT_TRUE(IsNear(newForm->Object()->Position(), {3, 0, 0}));
     newForm->onDeathAction();
     EXPECT_FALSE(caster->Object()->IsActive());
