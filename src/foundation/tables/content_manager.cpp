@@ -99,8 +99,7 @@ void ContentManager::LoadLevelProp(int chapter, int level, LevelDifficulty diffi
     const int bossTable = isShow ? 1 : static_cast<int>(difficulty) + 1;
     const std::string bossPath = prefix + Format("LevelBossInfo_{0}.txt", bossTable);
     Load(DicLevelBossEnhanceContents, bossPath);
-    if (Assets::Exists(bossPath) && DicLevelBossEnhanceContents.Empty())
-        throw Error("TabelLevelBossEnhance Is Empty Check:" + bossPath);
+    if (DicLevelBossEnhanceContents.Empty()) throw Error("TabelLevelBossEnhance Is Empty Check:" + bossPath);
 
     Load(DicGmaeXPLevelConfig, prefix + "GameXPLevelConfig.txt");
 }
