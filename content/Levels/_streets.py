@@ -107,7 +107,7 @@ def _sides(layout, district, rng):
                 stretch = [1, rng.uniform(0.8, 1.3), 1]
                 yield _piece("Backlot", x, side * (layout.half_width + row * BUILDING_DEPTH), yaw, scale=stretch)
             upright = "Lamp" if (round(x / PLOT) % 2 == 0) == (side == 1) else district.tree
-            if upright:
+            if upright and not (district.landmark and 0 <= x + 7 * side - LANDMARK_X < BUILDING_DEPTH):
                 yield _piece(upright, x + 7 * side, side * (layout.half_width - VERGE + 1), yaw)
             if x < LANDMARK_X:
                 yield _piece(rng.choice(district.furniture), x - 3 * side, side * (layout.half_width - 1.9), yaw)
