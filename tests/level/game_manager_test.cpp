@@ -25,9 +25,7 @@ protected:
         return 0;
     }
 
-    Json SavedRunRecord() {
-        return Json::Parse(Do("saved ResumeGameData4").Get("value").AsText()).Get("playerInfo");
-    }
+    Json SavedRunRecord() { return Json::Parse(Do("saved ResumeGameData4").Get("value").AsText()).Get("playerInfo"); }
 };
 
 TEST_F(GameManagerTest, AWinLeadsToTheNextLevelWithTheSameHeroHealthAndCanvas) {
@@ -67,6 +65,7 @@ TEST_F(GameManagerTest, ARepeatedLevelPaysAShareOfItsGoldAndAllItsExperience) {
 
 TEST_F(GameManagerTest, TheLastLevelEndsInTheSettlementAndUnlocksTheNextChapterOnce) {
     Do("start 1 20 0");
+    Account().SetUserLevel(50);  // So that the level's experience brings no level-up window.
     int completions = 0;
     EventCenter::Addlistener(MyEventType::GameComplete, Action<>([&completions] { ++completions; }));
     EventCenter::Broadcast(MyEventType::GameWin);
@@ -170,7 +169,8 @@ TEST_F(GameManagerTest, ATrialIsOfferedFromTheEndOfChapterTwoUntilOneHasBeenTake
     Progress(1).isPass = Progress(2).isLock = true;
     // Once its data is loaded, any level can stand for one of the second chapter.
     EventCenter::Addlistener(MyEventType::EnterLevel, Action<int, int>([](int, int) { Levels().chapter = 2; }));
-    for (const auto& [passed, hasTried, isOffered] : {std::tuple(19, false, false), {20, true, false}, {20, false, true}}) {
+    for (const auto& [passed, hasTried, isOffered] :
+         {std::tuple(19, false, false), {20, true, false}, {20, false, true}}) {
         Progress(2).passLevel = passed;
         SaveDataManager::SetBool("IsShowFashionTryOn", hasTried);
         Do("start 1 1 0\nwait 0.5");

@@ -5,7 +5,7 @@
 #include "foundation/localisation/language_manager.h"
 #include "level/chapters/chapter_texts.h"
 #include "playerdata/account/user_data_manager.h"
-#include "ui/windows/ui_window_base.h"
+#include "ui/windows/ui_system_event.h"
 
 namespace game {
 
@@ -43,7 +43,8 @@ void LevelChapterItem::Refresh(int selectedChapter) {
 
 void LevelChapterItem::OnClick() {
     SetSelected(true);
-    Object()->GetComponentInParent<UIWindowBase>()->Refresh({chapterInfo.chapterData.chapter});
+    const Ref<UIWindowBase> window = Object()->GetComponentInParent<UIWindowBase>();
+    UISystemEvent::Dispatch(window, UIEvent::OnRefresh, {chapterInfo.chapterData.chapter});
 }
 
 void LevelChapterItem::SetSelected(bool value) {
