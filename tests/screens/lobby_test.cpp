@@ -39,8 +39,12 @@ class Lobby : public GameFixture {
 protected:
     void SetUp() override { Do("lobby"); }
 
-    bool Shows(const std::string& text) { return Contains(FromJson<std::vector<std::string>>(Do("look").At("texts")), text); }
-    static Ref<SceneObject> Node(std::string_view path) { return UniversalDialog::Instance()->Object()->Parent()->At(path); }
+    bool Shows(const std::string& text) {
+        return Contains(FromJson<std::vector<std::string>>(Do("look").At("texts")), text);
+    }
+    static Ref<SceneObject> Node(std::string_view path) {
+        return UniversalDialog::Instance()->Object()->Parent()->At(path);
+    }
     static bool IsLit(const std::string& dot) { return RedPointManager::Instance().CheckPoint(dot); }
     static bool IsOpen(const std::string& window) { return static_cast<bool>(UIManager::GetUI(window)); }
     static void UnlockStoreAndTalents() { UnlockManager::Instance().UpdateUnlock(5); }

@@ -25,7 +25,9 @@ protected:
     void SetUp() override { Boot(); }
 
     void Wait(float seconds) { session->RunSeconds(seconds); }
-    bool Shows(const std::string& text) { return Contains(FromJson<std::vector<std::string>>(Do("look").At("texts")), text); }
+    bool Shows(const std::string& text) {
+        return Contains(FromJson<std::vector<std::string>>(Do("look").At("texts")), text);
+    }
     static bool IsOpen(const std::string& window) { return static_cast<bool>(UIManager::GetUI(window)); }
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/widgets/button.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "playerdata/cells/prop_item_new.h"
 #include "playerdata/rewards/item_manager.h"
@@ -42,6 +43,8 @@ void AwardDialog::Show() {
     const bool grows = rewards.Show(contentTrf) > kCellsInBand;
     sizeFitter->SetEnabled(grows);
     if (!grows) sizeFitter->Rectangle()->SetSizeDelta({0, kBandHeight});
+    // The container is centred, so a long list would open at its middle.
+    contentTrf->GetComponentInParent<ScrollView>()->SetNormalizedPosition(kVertical, 1);
 }
 
 void AwardDialog::AfterHide() { ItemManager::Instance().Clear(); }

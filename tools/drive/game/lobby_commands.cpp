@@ -3,6 +3,8 @@
 #include "foundation/localisation/language_manager.h"
 #include "foundation/localisation/text_keys.h"
 #include "foundation/types/currency_sources.h"
+#include "level/chapters/game_chapter_manager.h"
+#include "level/control/game_manager.h"
 #include "level/guide/guide_id.h"
 #include "level/loading/loading_manager.h"
 #include "playerdata/rewards/item_tools.h"
@@ -32,6 +34,11 @@ void PassFirstSteps() {
     }
 }
 
+void AbandonRun() {
+    if (GameManager::Instance()) GameChapterManager::Instance().Clear();
+    LoadingManager::Instance().ChangeScene(SceneType::MainScene, true, false);
+}
+
 bool DismissPopups() {
     if (UIManager::IsHasUIShowing()) UIManager::CloseAllUI();
     return PopupUIQueue::Instance().IsEmpty();
@@ -41,7 +48,7 @@ Json Lobby(Session& session, const Words&) {
     RunUntil(session, SaveDataManager::IsLoaded, "the saved record");
     PassFirstSteps();
     if (!LoadingManager::Instance().isStartApp) {
-        if (!UniversalDialog::Instance()) LoadingManager::Instance().ChangeScene(SceneType::MainScene, true, false);
+        if (!UniversalDialog::Instance()) AbandonRun();
     } else if (UIManager::GetUI<PrivacyUIWindow>()) {
         session.Run("tap Accept");
     }
