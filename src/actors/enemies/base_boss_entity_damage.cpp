@@ -68,7 +68,9 @@ void BaseBossEntity::ShowHit(const DamageReceiveInfo& info) {
     if (Calendar::Now() - m_lastPlayHitEffectTime <= kSecondsBetweenHitEffects) return;
     m_lastPlayHitEffectTime = Calendar::Now();
     for (int i = 0; i < Count(meshRenderers); ++i) {
-        if (const Ref<Renderer> renderer = meshRenderers.at(i)) flashes.at(i)->Start(renderer->Object());
+        const Ref<Renderer> renderer = meshRenderers.at(i);
+        const bool isAttached = renderer && renderer->Object()->IsWithin(*Object());
+        if (isAttached) flashes.at(i)->Start(renderer->Object());
     }
     if (info.fromType == DamageFromType::Attack || info.fromType == DamageFromType::Skill) Bleed(info);
 }
