@@ -7,20 +7,20 @@ ITEM_NAME = 1001  # Stands for the name of whichever item the pickup carries.
 
 class Kind(NamedTuple):
     number: int
-    label: object = ""  # A text key, or nothing for no label.
+    label: object = ""  # A text key. What is common has none, so that the names of rarer things can be read.
     grade: int = 1  # Colours the label of what has no quality of its own.
     item: str = None  # The equipment subclass whose models it shows.
 
 
 KINDS = {
-    "HanBao": Kind(1, 35901), "Qian": Kind(2), "PiSa": Kind(3), "ShuTiao": Kind(4), "KeLe": Kind(5),
+    "HanBao": Kind(1), "Qian": Kind(2), "PiSa": Kind(3), "ShuTiao": Kind(4), "KeLe": Kind(5),
     "EquipGarment": Kind(6, ITEM_NAME, item="Garment"),
     "EquipPants": Kind(7, ITEM_NAME, item="Pants"),
     "EquipShoe": Kind(8, ITEM_NAME, item="Shoe"),
     "OrnamentsRing": Kind(15, ITEM_NAME, item="Ring"),
     "OrnamentsWatches": Kind(16, ITEM_NAME, item="Watches"),
     "OrnamentsNecklace": Kind(17), "OrnamentsMedal": Kind(18),
-    "Experience": Kind(19), "ZuanShi": Kind(20, 35902, 2), "JinBi": Kind(21), "BaoShi": Kind(22), "Assault": Kind(23),
+    "Experience": Kind(19), "ZuanShi": Kind(20), "JinBi": Kind(21), "BaoShi": Kind(22), "Assault": Kind(23),
     "Boomerang": Kind(24, ITEM_NAME, item="Boomerang"),
     "Gun": Kind(25, ITEM_NAME, item="Gun"),
     "LightningGun": Kind(26, ITEM_NAME, item="Lightning"),

@@ -34,8 +34,8 @@ def item_looks(subclass):
              else [f"{subclass}_{tier}" for tier in TIERS])
     for name in names:
         asset(f"Prop/Items/Drop_{name}", {"use": f"Models/Equip/Display/{name}"})
-    return [{"modelPath": f"Prop/Items/Drop_{name}.yaml", "pos": [0, HEIGHT + 0.5, 0], "fx_pos": [0, HEIGHT, 0],
-             "scale": 0.7 if subclass == "Jewel" else 0.95} for name in names]
+    return [{"modelPath": f"Prop/Items/Drop_{name}.yaml", "pos": [0, HEIGHT + 0.8, 0], "fx_pos": [0, HEIGHT, 0],
+             "scale": 0.85 if subclass == "Jewel" else 1.2} for name in names]
 
 
 def pickup(name, kind):

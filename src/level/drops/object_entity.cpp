@@ -7,9 +7,9 @@
 #include "foundation/localisation/language_manager.h"
 #include "foundation/pools/object_pool.h"
 #include "foundation/types/object_type.h"
-#include "level/control/game_manager.h"
 #include "level/drops/drop_info.h"
 #include "screens/bars/object_info_item.h"
+#include "screens/bars/overhead.h"
 
 namespace game {
 
@@ -70,8 +70,7 @@ void ObjectEntity::GetName(const Shared<DropInfo>& shown) {
 }
 
 void ObjectEntity::AdoptLabel(Ref<SceneObject> label) {
-    const Ref<GameManager> level = GameManager::Instance();
-    if (level && level->canvas) label->SetParent(level->canvas, false);
+    overhead::Attach(*label);
     label->SetLocalScale(Vec3(1));
     infoItem = label->GetComponent<ObjectInfoItem>();
     infoItem->baseInfo = objectInfo;
