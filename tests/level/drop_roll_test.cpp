@@ -125,7 +125,8 @@ TEST_F(DropRollTest, OneClearOfEachChapterMakesTheNextTierWearable) {
     int number = 0;
     for (const Chapter& chapter : Account().chapterDatas()) {
         ++number;
-        experience += chapter.chapterData.maxLevel * ContentHelp::FindDicGoldAndExpDropCoffConfig(number)->ExpDropCoff.at(0);
+        experience +=
+            chapter.chapterData.maxLevel * ContentHelp::FindDicGoldAndExpDropCoffConfig(number)->ExpDropCoff.at(0);
         const auto& levels = ContentManager::Instance().DicUserDataInfoConfig;
         while (experience >= levels.At(level)->nextXp) experience -= levels.At(level++)->nextXp;
         EXPECT_EQ(level, 10 * number);
@@ -134,8 +135,14 @@ TEST_F(DropRollTest, OneClearOfEachChapterMakesTheNextTierWearable) {
 
 TEST(LootBagTest, StacksCountablesAndKeepsItemsApart) {
     GameGetAward bag;
-    for (const auto& [kind, value] : {std::pair(JinBi, 500), {JueXingShi, 1}, {EquipGarment, 7}, {JinBi, 20},
-                                      {JueXingShi, 1}, {EquipGarment, 1}, {JueXingShiBao, 3}, {JueXingShiBao, 1}}) {
+    for (const auto& [kind, value] : {std::pair(JinBi, 500),
+                                      {JueXingShi, 1},
+                                      {EquipGarment, 7},
+                                      {JinBi, 20},
+                                      {JueXingShi, 1},
+                                      {EquipGarment, 1},
+                                      {JueXingShiBao, 3},
+                                      {JueXingShiBao, 1}}) {
         bag.AddAward(MakeShared<DropInfo>(kind), value);
     }
     std::vector<int> counts;

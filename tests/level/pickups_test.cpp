@@ -1,6 +1,8 @@
 #include "foundation/assets/res_mgr.h"
+#include "foundation/tables/content_help.h"
 #include "level/drops/drop_prop.h"
 #include "level/drops/game_get_award.h"
+#include "level/drops/gold_and_exp_drop_coff_config.h"
 #include "level/drops/object_entity.h"
 #include "level/drops/prop_pickup.h"
 #include "level/drops/prop_treasure_box.h"
@@ -123,6 +125,7 @@ TEST_F(PickupTest, AChestOpensAfterAnUnbrokenStayAndItsItemsComeByThemselves) {
 
 TEST_F(PickupTest, TheLastBossesGearIsInTheBagBeforeTheSettlement) {
     Do("start 1 20 0\nwait 1");
+    ContentHelp::FindDicGoldAndExpDropCoffConfig(1)->ExpDropCoff = {0};  // No popup for a new account level.
     Hero().isLockHp = true;
     Hero().SetAtk(100'000);
     Do("stick 0 1\nwait 1.5\nstick 0 0\nuntil GameOverWindow 40");

@@ -1,6 +1,6 @@
+#include "combat/buffs/offers/buff_tables.h"
 #include "drive/game/window_samples.h"
 #include "foundation/tables/content_manager.h"
-#include "combat/buffs/offers/buff_tables.h"
 #include "level/data/level_data_manager.h"
 #include "level/merchant/npc_shop_dialog.h"
 
