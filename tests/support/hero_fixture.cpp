@@ -12,7 +12,6 @@
 #include "level/data/level_data_manager.h"
 #include "level/loading/level_manager.h"
 #include "playerdata/account/user_data_manager.h"
-#include "progression/fashion/fashion_config.h"
 #include "progression/fashion/fashion_manager.h"
 
 namespace game::testing {
@@ -21,8 +20,6 @@ namespace {
 
 constexpr int kLevel = 2;
 constexpr float kTargetHp = 1e6f;
-constexpr int kFirstBody = 1001;
-constexpr int kBodies = 5;
 
 class Dummy : public BaseBossEntity {
     void Awake() override { BaseEntity::Awake(); }
@@ -30,21 +27,9 @@ class Dummy : public BaseBossEntity {
     void OnDeath(const DamageReceiveInfo&) override { m_isDeath = true; }
 };
 
-void AddMissingBodyFashions() {  // UNBUILT: until the fashion table exists
-    auto& table = ContentManager::Instance().DicFashionConfig;
-    for (int id = kFirstBody; id < kFirstBody + kBodies; ++id) {
-        if (table.Contains(id)) continue;
-        const auto row = table[id] = MakeShared<FashionConfig>();
-        row->Id = id;
-        row->sort = id - kFirstBody + 1;
-        row->modePath = Format("Tuvrin_JS_0{0}", id - kFirstBody + 7);
-    }
-}
-
 }  // namespace
 
 HeroFixture::HeroFixture() {
-    AddMissingBodyFashions();
     Account().LoadLevleData();
     BuffManager::LoadBuffInfo();
     LevelManager::Instance().level = kLevel;

@@ -244,7 +244,7 @@ void MainDialog::Update() {
     if (_time < kRefreshSeconds) return;
     _time = 0;
 
-    if (FashionDiscountRuns()) txt_BuyFashionTime->SetText(FashionManager::Instance().m_FashionOFF_CountDown);
+    if (FashionDiscountRuns()) txt_BuyFashionTime->SetText(FashionManager::Instance().FashionOFF_CountDown());
     if (level_gift::IsOnOffer(_diamsGiftGrade)) {
         SetShown(Btn_DiamsGift, true);
         txt_DiamsGiftTime->SetText(MainManager::instance->CountDown_DiamsGift);
