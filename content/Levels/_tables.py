@@ -5,7 +5,7 @@ from recipe import rows, table
 
 from Levels import _strength
 
-START = {"PlayerPos": "0,0,0", "PlayerRot": "0,90,0", "CameraPos": "54,-69,0", "CameraRot": "52,90,0"}
+START = {"PlayerPos": "0,0,0", "PlayerRot": "0,90,0", "CameraPos": "44,-72,0", "CameraRot": "52,90,0"}
 
 FASHION_SHOW = 3  # As a difficulty.
 LEVEL_XP = 100  # What a level with a fight grants.

@@ -1,16 +1,14 @@
 """The old town, with the tutorial as its level 0."""
 
-from Levels import _layouts
-from Levels._description import Chapter, District, Layout, Level
+from Levels._description import Chapter, Layout, Level
 from Levels._recipe import build
-
-OLD_TOWN = District("OldTown", buildings=("Shop", "Shop", "House"), landmark="ClockTower", overhead="Festoon")
+from Levels.Districts._old_town import DISTRICT, LAYOUTS
 
 GUIDE_ARROW = {"name": "FX_ui_yindao_tishi", "use": "Kit/Tasks/GuideArrow", "position": [28, 0, 0], "active": False}
 FIRST_STREET = Layout(cover=[("Car#1", 14, 9, 270), ("Car", 44, -9, 90)], extras=[GUIDE_ARROW])
 
 build(Chapter(
-    1, OLD_TOWN, _layouts.STREETS,
+    1, DISTRICT, LAYOUTS,
     enemies={"Punk": 1, "Gunman": 2, "Bomber": 6, "Crusher": 11, "Marksman": 14},
     bosses={10: "Knuckles", 20: "Bellringer"},
     special={0: Level("tutorial", waves=[[("Punk", 62, 0)]], layouts=[FIRST_STREET])}))
