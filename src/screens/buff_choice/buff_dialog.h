@@ -28,6 +28,8 @@ public:
     /// Goes on to the next pick, or to the double-power offer, or closes the window.
     void Hide();
 
+    const std::vector<GetBuff>& Offer() const { return getBuffs; }
+
     std::vector<std::string> selectionBuff;  ///< The picks of this opening, in order.
 
 private:

@@ -1,3 +1,4 @@
+#include "drive/game/autoplay/sight.h"
 #include "drive/game/window_samples.h"
 #include "ui/windows/ui_manager.h"
 
@@ -10,19 +11,6 @@ OrderedMap<std::string, WindowSample>& Samples() {
     static OrderedMap<std::string, WindowSample> samples;
     return samples;
 }
-
-/// Back to front.
-std::vector<std::string> ShowingNames() {
-    std::vector<Ref<UIWindowBase>> windows = UIManager::ShowingWindows();
-    std::ranges::stable_sort(windows, {}, [](const Ref<UIWindowBase>& window) {
-        return std::pair(window->m_UIType, window->Object()->SiblingIndex());
-    });
-    std::vector<std::string> names;
-    for (const Ref<UIWindowBase>& window : windows) names.push_back(window->Object()->Name());
-    return names;
-}
-
-bool IsShowing(const std::string& name) { return Contains(ShowingNames(), name); }
 
 Json Open(Session& session, const Words& words) {
     const std::string& name = words.Text(0);
@@ -38,7 +26,7 @@ Json Open(Session& session, const Words& words) {
     return nullptr;
 }
 
-void ReportWindows(Json& answer) { answer["windows"] = ToJson(ShowingNames()); }
+void ReportWindows(Json& answer) { answer["windows"] = ToJson(ShowingWindowNames()); }
 
 AT_STARTUP(AddCommand("open WINDOW", Open));
 AT_STARTUP(AddGoal(IsShowing));

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include "drive/game/autoplay/hazards.h"
+#include "drive/game/autoplay/pilot.h"
+
+namespace game::drive {
+
+/// Plays on foot: gets a clear shot at the nearest enemy and stands still for it, steps out of harm's way, and after
+/// the fight walks to the chest and the marker.
+class FootPilot : public Pilot {
+public:
+    Vec2 Steer(float seconds) override;
+
+private:
+    /// The way that it would go if nothing threatened it; zero to stand.
+    Vec3 WantedWay(Vec3 hero);
+    Vec3 WayToFight(Vec3 hero, Vec3 enemy) const;
+    std::optional<Vec3> Errand() const;
+    void CountFruitlessTime(float seconds);
+
+    HazardWatch watch;
+    Vec3 heading{};
+    float enemyHealth = 0;
+    float fruitlessSeconds = 0;  ///< Since an enemy last lost health.
+    float errandSeconds = 0;     ///< Since the last fight.
+};
+
+}  // namespace game::drive

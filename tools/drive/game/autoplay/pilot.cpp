@@ -1,0 +1,13 @@
+#include "drive/game/autoplay/pilot.h"
+
+#include "drive/game/autoplay/foot_pilot.h"
+#include "level/control/game_manager.h"
+
+namespace game::drive {
+
+std::unique_ptr<Pilot> MakePilot() {
+    if (GameManager::Instance()->gameMode == GameMode::RoleMode) return std::make_unique<FootPilot>();
+    throw Error("autoplay cannot drive a car");  // UNBUILT
+}
+
+}  // namespace game::drive
