@@ -69,6 +69,13 @@ void DropProp::GetDropProp(float timeFly) {
     }
 }
 
+DropList DropProp::RollDrops() {
+    Roll();
+    DropList drops = Infos;
+    std::erase_if(drops, [](const Shared<DropInfo>& result) { return !Prepare(*result); });
+    return drops;
+}
+
 void DropProp::Roll() {
     const LevelPropDrop& table = levelPropDrop;
     Infos.clear();
