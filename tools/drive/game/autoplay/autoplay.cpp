@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "actors/enemies/base_boss_entity.h"
 #include "actors/hero/player_entity.h"
 #include "drive/commands.h"
 #include "drive/game/autoplay/habits.h"
@@ -33,6 +34,18 @@ constexpr const char* kSettlement = "GameOverWindow";
 
 bool IsOnGuide() { return GuideManager::Existing() && GuideManager::Instance().IsOnGuide(); }
 int PresentLevel() { return LevelManager::Existing() ? LevelManager::Instance().level : 0; }
+
+std::string Whereabouts() {
+    const auto place = [](Ref<BaseEntity> actor) {
+        const Vec3 at = actor->Object()->Position();
+        return Format("; {0} in {1} at {2:F1} {3:F1} {4:F1}", actor->Object()->Name(), actor->FsmStateType(), at.x,
+                      at.y, at.z);
+    };
+    const Ref<GameManager> game = GameManager::Instance();
+    std::string text = game && game->playerEntity ? place(game->playerEntity) : "";
+    for (const Ref<BaseBossEntity>& enemy : LivingEnemies()) text += place(enemy);
+    return text;
+}
 
 Json AutoplayCommand(Session& session, const Words& words) {
     const std::string& goal = words.Text(0);
@@ -132,8 +145,9 @@ std::string Autoplay::Situation() const {
 
 void Autoplay::CheckProgress() {
     if (std::exchange(situation, Situation()) != situation) lastProgress = seconds;
-    if (seconds - lastProgress > kStallSeconds) throw Error("play has stopped: " + situation);
-    if (seconds - lastLevelChange > kLongestLevel) throw Error("play goes round in circles: " + situation);
+    if (seconds - lastProgress > kStallSeconds) throw Error("play has stopped: " + situation + Whereabouts());
+    if (seconds - lastLevelChange > kLongestLevel)
+        throw Error("play goes round in circles: " + situation + Whereabouts());
 }
 
 void Autoplay::OnWin() {

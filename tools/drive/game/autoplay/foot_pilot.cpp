@@ -17,11 +17,11 @@ namespace {
 
 constexpr float kShotHeight = 4;
 constexpr float kHeroRadius = 2;
-constexpr float kEnemyRadius = 3;
+constexpr float kShotWidth = 2.2f;
 constexpr float kRangeMargin = 3;
-constexpr float kClosestRange = 8;
-constexpr float kPatienceSeconds = 3;  ///< Of shooting without a hit, after which it starts to close in.
-constexpr float kClosingIn = 3;        ///< Units of range for each further second.
+constexpr std::array kPostRanges{24.f, 16.f, 9.f};
+constexpr float kPatienceSeconds = 3;  ///< Of shooting from one place without a hit.
+constexpr float kAnotherPlace = 8;
 constexpr float kArrival = 3;
 constexpr float kChestSeconds = 15;  ///< After which a chest is not worth it.
 
@@ -31,22 +31,43 @@ constexpr int kSteps = 8;
 constexpr float kStepSeconds = 0.1f;
 constexpr float kStrideSeconds = 0.6f;
 constexpr float kDetourCost = 1;
+constexpr float kBoldness = 0.7f;  ///< Adds to that for each second without a hit.
 constexpr float kTurnCost = 0.3f;
 constexpr float kWarningWeight = 0.6f;
 
+bool IsWall(const SceneObject& object) { return object.Tag() == "Obstacle"; }
+
 float FreeDistance(Vec3 from, Vec3 way, float most) {
     for (const RaycastHit& hit : Physics::RaycastAll({WithY(from, kShotHeight), way}, most)) {
-        if (hit.Object()->Tag() == "Obstacle") return hit.distance;
+        if (IsWall(*hit.Object())) return hit.distance;
     }
     return most;
 }
 
 bool HasClearShot(Vec3 from, Vec3 to) {
-    const Vec3 way = Normalized(WithY(to - from, 0));
-    const float distance = Length(WithY(to - from, 0));
-    return std::ranges::all_of(std::array{0.f, -1.f, 1.f}, [&](float side) {
-        return FreeDistance(from + Cross(kUp, way) * side, way, distance) >= distance;
-    });
+    const float range = GameManager::Instance()->playerEntity->playerInfo->atkRange - kRangeMargin;
+    if (Distance(from, to) > range) return false;
+    // A shot leaves ahead of the hero and lands short of the enemy's middle.
+    const Vec3 start = WithY(MoveTowards(from, to, kHeroRadius), kShotHeight);
+    const Vec3 end = WithY(MoveTowards(to, from, kHeroRadius + kShotWidth), kShotHeight);
+    return std::ranges::none_of(Physics::OverlapCapsule(start, end, kShotWidth),
+                                [](const Ref<Collider>& other) { return IsWall(*other->Object()); });
+}
+
+Vec3 Compass(int way) { return Euler(0, 360.f * way / kWays, 0) * kForward; }
+
+/// The place nearest to the hero, but at least `away` from it, with a clear shot at the enemy.
+std::optional<Vec3> FindPost(Vec3 hero, Vec3 enemy, float away) {
+    std::vector<Vec3> places;
+    for (const float range : kPostRanges) {
+        for (int way = 0; way < kWays; ++way) places.push_back(enemy + Compass(way) * range);
+    }
+    std::ranges::stable_sort(places, {}, [hero](Vec3 place) { return Distance(hero, place); });
+    for (const Vec3& place : places) {
+        if (Distance(hero, place) < away || !HasClearShot(place, enemy)) continue;
+        if (Navigation::SamplePosition(place, 1) && Navigation::CalculatePath(hero, place).complete) return place;
+    }
+    return std::nullopt;
 }
 
 Vec3 WayTo(Vec3 from, Vec3 to) {
@@ -92,11 +113,12 @@ Vec2 FootPilot::Steer(float seconds) {
 
     std::vector<Hazard> hazards = watch.Look(seconds);
     const auto danger = [&](Vec3 way) { return Danger(hazards, hero, way, player->playerInfo->MoveSpeed()); };
+    const float detour = kDetourCost + kBoldness * fruitlessSeconds;
     Vec3 best = wanted;
     float least = danger(wanted);
-    for (int i = 0; i <= kWays && least > kDetourCost; ++i) {
-        const Vec3 way = i == kWays ? Vec3() : Euler(0, 360.f * i / kWays, 0) * kForward;
-        const float cost = danger(way) + kDetourCost + kTurnCost * (Distance(way, wanted) + Distance(way, heading));
+    for (int i = 0; i <= kWays && least > detour; ++i) {
+        const Vec3 way = i == kWays ? Vec3() : Compass(i);
+        const float cost = danger(way) + detour + kTurnCost * (Distance(way, wanted) + Distance(way, heading));
         if (cost < least) std::tie(best, least) = std::pair(way, cost);
     }
     heading = best;
@@ -107,6 +129,7 @@ void FootPilot::CountFruitlessTime(float seconds) {
     const bool isFighting = !LivingEnemies().empty();
     const bool hasHit = std::exchange(enemyHealth, EnemyHealth()) != enemyHealth;
     fruitlessSeconds = hasHit || !isFighting ? 0 : fruitlessSeconds + seconds;
+    missingSeconds = fruitlessSeconds == 0 ? 0 : missingSeconds + (heading == Vec3() ? seconds : 0);
     errandSeconds = isFighting ? 0 : errandSeconds + seconds;
 }
 
@@ -120,12 +143,20 @@ Vec3 FootPilot::WantedWay(Vec3 hero) {
     return errand && Length(WithY(*errand - hero, 0)) > kArrival ? WayTo(hero, *errand) : Vec3();
 }
 
-Vec3 FootPilot::WayToFight(Vec3 hero, Vec3 enemy) const {
-    const float reach = GameManager::Instance()->playerEntity->playerInfo->atkRange - kRangeMargin;
-    const float range = reach - kClosingIn * std::max(fruitlessSeconds - kPatienceSeconds, 0.f);
-    const float distance = Distance(hero, enemy);
-    const bool canShoot = distance < kClosestRange + kEnemyRadius || (distance < range && HasClearShot(hero, enemy));
-    return canShoot ? Vec3() : WayTo(hero, enemy);
+Vec3 FootPilot::WayToFight(Vec3 hero, Vec3 enemy) {
+    if (post && (Distance(hero, *post) < kArrival / 2 || !HasClearShot(*post, enemy))) post.reset();
+    if (missingSeconds > kPatienceSeconds) {
+        missingSeconds = 0;
+        post = FindPost(hero, enemy, kAnotherPlace);
+        shunned = hero;
+    }
+    const bool isShunned = fruitlessSeconds > 0 && shunned && Distance(hero, *shunned) < kAnotherPlace / 2;
+    if (!(post && isShunned) && HasClearShot(hero, enemy)) {
+        post.reset();
+        return {};
+    }
+    if (!post) post = FindPost(hero, enemy, kArrival);
+    return WayTo(hero, post.value_or(enemy));
 }
 
 std::optional<Vec3> FootPilot::Errand() const {

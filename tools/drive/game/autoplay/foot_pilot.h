@@ -16,14 +16,17 @@ public:
 private:
     /// The way that it would go if nothing threatened it; zero to stand.
     Vec3 WantedWay(Vec3 hero);
-    Vec3 WayToFight(Vec3 hero, Vec3 enemy) const;
+    Vec3 WayToFight(Vec3 hero, Vec3 enemy);
     std::optional<Vec3> Errand() const;
     void CountFruitlessTime(float seconds);
 
     HazardWatch watch;
     Vec3 heading{};
+    std::optional<Vec3> post;     ///< Where it is going, to shoot from there.
+    std::optional<Vec3> shunned;  ///< Where it last gave up shooting.
     float enemyHealth = 0;
     float fruitlessSeconds = 0;  ///< Since an enemy last lost health.
+    float missingSeconds = 0;    ///< How much of that it has stood and shot.
     float errandSeconds = 0;     ///< Since the last fight.
 };
 
