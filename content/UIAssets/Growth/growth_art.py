@@ -1,6 +1,6 @@
-"""The icons of the talents, and the pictures of the level-up and realm windows."""
+"""The icons of the talents, and the pictures of the level-up, realm and trial windows."""
 
-from recipe import picture
+from recipe import asset, picture
 from svg import (
     BLUE, GOLD, INK, ORANGE, PINK, PURPLE, RED, STEEL, TEAL, WHITE, WOOD,
     Drawing, Gradient, Icon, around, darker, lighter, shaded,
@@ -123,3 +123,7 @@ picture("UIAssets/Growth/level_crest.png", level_crest())
 picture("UIAssets/Growth/realm_circle.png", realm_circle())
 picture("UIAssets/Growth/step_ahead.png", realm_marker("#3A4470", "#232B52"))
 picture("UIAssets/Growth/step_reached.png", realm_marker(GOLD, WHITE))
+
+for name, body in (("vampire", 1), ("death_god", 5)):
+    asset(f"UIAssets/Growth/trial_{name}.png",
+          {"class": "ModelPicture", "of": f"Models/PlayerModels/Model/Tuvrin_JS_Fashion_{body}.FBX", "view": [8, 198, 0], "size": 480})

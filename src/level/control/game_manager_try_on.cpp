@@ -12,13 +12,13 @@
 #include "playerdata/save/save_data_manager.h"
 #include "progression/fashion/fashion_config.h"
 #include "progression/fashion/fashion_manager.h"
+#include "progression/fashion/fashion_try_on_window.h"
 #include "ui/windows/ui_manager.h"
 
 namespace game {
 
 namespace {
 
-constexpr const char* kHasTriedKey = "IsShowFashionTryOn";
 constexpr float kOfferDelay = 0.3f;
 constexpr int kOfferChapter = 2;
 constexpr int kOfferLevel = 20;  ///< Of that chapter; it has to be passed.
@@ -39,7 +39,8 @@ void AddToBase(BaseInfo& hero, EntityPropName name, float amount) { hero.Set(nam
 void GameManager::CheckFashionTryOn() {
     const LevelManager& levels = LevelManager::Instance();
     if (levels.level != 1 || levels.chapter < kOfferChapter || levels.IsFashionShow()) return;
-    if (LevelDataManager::Instance().bIsResumeGame || SaveDataManager::GetBool(kHasTriedKey)) return;
+    if (LevelDataManager::Instance().bIsResumeGame || SaveDataManager::GetBool(FashionTryOnWindow::kHasTriedKey))
+        return;
     const auto offer = [this] {
         if (HasComeFarEnough()) RandomFashionTryOn();
     };
@@ -52,7 +53,7 @@ void GameManager::RandomFashionTryOn() {
     if (hasVampire && hasDeathGod) return;
     const bool offersDeathGod = hasVampire || (!hasDeathGod && Random::Range(0, 100) < kDeathGodPercent);
     tryOn = offersDeathGod ? EMFashion::死神 : EMFashion::吸血鬼;
-    UIManager::OpenUIWindow("FashionTryOnWindow", nullptr, true, {tryOn});
+    UIManager::OpenUIWindow<FashionTryOnWindow>({tryOn});
 }
 
 void GameManager::EquipFashionTryOn(EMFashion fashion) {

@@ -103,6 +103,8 @@ public:
     Chapter GetLockMaxLevel() const;
     /// The levels passed in all unlocked chapters, each of which counts for at least one.
     int GetPassAllLevelNum() const;
+    /// How much of the reward `name` gathers in `time` seconds away, at the player's progress.
+    int GetOffLineAwardNum(int time, const std::string& name) const;
 
     Shared<LevelData> levelData;
     Shared<WarMakesData> makesData;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "foundation/types/fashion_types.h"
+#include "ui/windows/ui_window_base.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+/// Offers a body fashion, given as an `EMFashion`, for this run. The level stands still meanwhile.
+class FashionTryOnWindow : public UIWindowBase {
+public:
+    /// The saved flag of a player who has accepted an offer.
+    static constexpr const char* kHasTriedKey = "IsShowFashionTryOn";
+
+    void Describe(Fields& fields) override;
+    using UIWindowBase::OnOpen;
+    void OnOpen(const Args& objs) override;
+    Task ExitAnim(UIAnimCallBack animComplete, UICallBack callBack, Args objs) override;
+
+    /// Accepts. No video is shown.
+    void OnADClickCB();
+    void OnClickClose() override;
+
+private:
+    Ref<SceneObject> objSiShen;
+    Ref<SceneObject> objXiXueGui;
+    Ref<SceneObject> objAD;
+    Ref<Text> txtAD;
+    Ref<SceneObject> objCloseBT;
+    EMFashion tryOn = EMFashion::none;
+};
+
+}  // namespace game
