@@ -14,6 +14,7 @@
 #include "level/drops/gold_and_exp_drop_coff_config.h"
 #include "level/loading/level_manager.h"
 #include "playerdata/account/user_data_manager.h"
+#include "playerdata/settings/game_settings_mangaer.h"
 #include "progression/achievements/achievement_data.h"
 #include "shop/store/stor_data.h"
 #include "ui/windows/popup_ui_queue.h"
@@ -25,6 +26,7 @@ namespace game {
 namespace {
 
 constexpr const char* kHud = "GameProgressUIWindow";
+constexpr const char* kPause = "PauseUIWindow";
 constexpr const char* kSettlement = "GameOverWindow";
 
 constexpr int kFashionShowLevels = 4;
@@ -41,6 +43,14 @@ const Chapter& ChapterEntry(int chapter) { return Account().chapterDatas().at(ch
 bool IsSettlementShowing() {
     const Ref<UIWindowBase> top = UIManager::UIStackManager()->GetLastUI(UIType::Normal);
     return top && top->UIName() == kSettlement;
+}
+
+/// A pause asked for just before the win would stop time under the fade, where no tap reaches it.
+void EndPause() {
+    if (!UIManager::GetUI(kPause)) return;
+    UIManager::CloseUIWindow(kPause, false);
+    Time::SetScale(1);
+    GameSettingsMangaer::Instance().SetPause(false);
 }
 
 void OpenSettlement() {
@@ -100,6 +110,7 @@ void GrantLevelRewards(const LevelManager& levels, bool isFirstClear) {
 void GameManager::GameWin() {
     SetIsGame(false);
     if (IsSettlementShowing()) return;
+    EndPause();
     const LevelManager& levels = LevelManager::Instance();
     Log::Info(Format("胜利：{0}", levels.level));
     joystick->ResetCurve();
