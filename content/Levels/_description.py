@@ -4,6 +4,18 @@ from dataclasses import dataclass, field
 
 
 @dataclass
+class Site:
+    """What a district has in place of the town's road, pavements and facades. See Kit/Street/Districts/_parts.py."""
+
+    floor: str
+    lane: str  # Runs along a layout whose ground is "street", and both ways through "crossroads".
+    left: tuple  # Edges, which follow one another in this order.
+    right: tuple
+    fence: str  # Closes both ends.
+    parked: tuple  # Two props that stand behind the start.
+
+
+@dataclass
 class District:
     """The look of a chapter's streets. Models are named within Kit/Street."""
 
@@ -15,15 +27,18 @@ class District:
     overhead: str = None  # Hung across the street; left out at the lowest quality.
     swaps: dict = field(default_factory=dict)  # Its own props in place of a layout's: {"Stall": "Container"}.
     weather: dict = None  # The fields of a RainEffect.
+    site: Site = None  # With one, `buildings`, `furniture` and `tree` are not used.
+    arena: "Layout" = None  # For its bosses; None for the town's.
+    rest_stop: "Layout" = None  # For its merchants.
 
 
 @dataclass
 class Layout:
     """A stretch of street along x, from the hero's start at 0 to the exit at `_streets.EXIT_X`."""
 
-    ground: str = "street"  # "street", "crossroads" or "square".
+    ground: str = "street"  # "street", "crossroads" or "square"; on a site also the name of a lane.
     cover: list = ()  # (prop, x, z) or (prop, x, z, yaw), from Kit/Street/Props; "Car#2" is a variant.
-    half_width: int = 22  # To the facades. A square can also have 32.
+    half_width: int = 22  # To the facades. A square can also have 32, or on a site 30.
     decor: list = ()  # Model parts that nothing collides with.
     extras: list = ()  # Template nodes with a life of their own: traps, traffic, markers.
     keep_clear: list = ()  # (x, z, radius) where no enemy may appear, as round a trap.

@@ -1,5 +1,7 @@
 """Street layouts that any district can use. A gap needs a width of 6 for enemies to come through it."""
 
+from dataclasses import replace
+
 from Levels._description import Layout
 
 
@@ -7,6 +9,26 @@ def chest(x, z, chance):
     """For a layout's `extras`. It opens towards the start; keep enemies clear of it."""
     return {"name": "Chest", "use": "Prop/TreasureBox", "with": {"chance": chance}, "position": [x, 0, z],
             "rotation": [0, 270, 0]}
+
+
+def with_chest(layout, x, z, chance=0.35):
+    return replace(layout, extras=[*layout.extras, chest(x, z, chance)], keep_clear=[*layout.keep_clear, (x, z, 7)])
+
+
+def pair(prop, x, z, yaw=270):
+    """The same cover on both sides of the middle."""
+    return [(prop, x, z, yaw), (prop, x, -z, yaw)]
+
+
+def arena(emblem, prop):
+    """A site's ground for bosses: wide and open, with cover in the corners only."""
+    return Layout("square", [*pair(prop, 20, 14), *pair(prop, 74, 14)], half_width=30,
+                  decor=[{"model": f"Kit/Street/{emblem}", "at": [46, 0, 0]}])
+
+
+def rest_stop(ground, counter, goods, flank):
+    """The merchant stands in front of the `counter`."""
+    return Layout(ground, [(counter, 52, 0, 270), *pair(goods, 53, 10), *pair(flank, 26, 13)], extras=[chest(70, 9, 1)])
 
 
 OPEN_ROAD = Layout(cover=[("Car#1", 24, 9, 270), ("Car", 62, -9, 90), ("Column", 44, 14.5)])

@@ -46,9 +46,9 @@ def _plan(chapter, number):
 
 def _usual_layouts(chapter, level):
     if level.kind == "merchant":
-        return [_layouts.REST_STOP] * 2  # One for each merchant.
+        return [chapter.district.rest_stop or _layouts.REST_STOP] * 2  # One for each merchant.
     if level.number in chapter.bosses:
-        return [_layouts.ARENA]
+        return [chapter.district.arena or _layouts.ARENA]
     count = len(chapter.layouts)
     return [chapter.layouts[(level.number - 1 + step) % count] for step in (0, count // 2)]
 

@@ -13,13 +13,14 @@ VERGE = 6  # Lamps, trees and furniture stand in this strip along the facades, b
 ROAD_Y = -0.3
 BUILDING_DEPTH = 24
 SPAWN_CLEARANCE = 4
-PATROL_CAR = ("Car#4", BACK_X - 11, -5, 20)  # Behind the roadblock.
+FLOOR_WIDTH = 16  # Of a site's tile.
+SITE_LANDMARK_X = 116
 
 
 def chunk(layout, district, rng):
-    parts = [*_ground(layout), *_sides(layout, district, rng), *_ends(layout, district), *layout.decor]
+    parts = [*(_site if district.site else _town)(layout, district, rng), *layout.decor]
     scenery = [{"name": "Street", "model": {"use": KIT + "Piece", "parts": parts}}]
-    scenery += [_prop(index, layout, *placed) for index, placed in enumerate([*obstacles(layout, district), PATROL_CAR])]
+    scenery += [_prop(index, layout, district, *placed) for index, placed in enumerate(obstacles(layout, district))]
     children = [{"name": "Scenery", "components": {"StaticScenery": {}}, "children": scenery}, *_bounds(layout)]
     if district.overhead and layout.half_width == 22:
         children.append({"name": "deng", "parts": [_piece(district.overhead, x, 0) for x in (-34, 112, 122)]})
@@ -57,8 +58,8 @@ def _piece(name, x, z, yaw=0, y=0, **more):
     return {"model": KIT + model, "variant": int(variant or 0), "at": [x, y, z], "turn": [0, yaw, 0], **more}
 
 
-def _height(layout, z):
-    return ROAD_Y if layout.ground != "square" and abs(z) < 13 else 0
+def _height(layout, district, z):
+    return ROAD_Y if not district.site and layout.ground != "square" and abs(z) < 13 else 0
 
 
 def _in_junction(layout, x):
@@ -70,6 +71,47 @@ def _plots(layout):
     for x in range(FIRST_X, LAST_X + 1, PLOT):
         if not _in_junction(layout, x):
             yield x + (math.copysign(2, x - JUNCTION_X) if layout.ground == "crossroads" else 0)
+
+
+def _site(layout, district, rng):
+    site, wall = district.site, layout.half_width - VERGE
+    lane = {"street": site.lane, "crossroads": site.lane, "square": None}.get(layout.ground, layout.ground)
+    plots = range(FIRST_X + PLOT, LAST_X + 1, PLOT)
+    everywhere = [len(plots), PLOT, 0, 0]
+    yield _piece(site.floor, plots[0], 0, row=[2 * wall // FLOOR_WIDTH, 0, 0, FLOOR_WIDTH], repeat=everywhere)
+    if lane:
+        yield _piece(lane, plots[0], 0, repeat=everywhere)
+    if layout.ground == "crossroads":
+        yield from _site_crossing(site, wall)
+    for side, edges in ((1, site.left), (-1, site.right)):
+        first = rng.randrange(len(edges))
+        for index, x in enumerate(plots, first):
+            if not _in_junction(layout, x):
+                yield _piece(edges[index % len(edges)], x, side * wall, 90 + 90 * side)
+    yield from _site_ends(district, wall)
+
+
+def _site_crossing(site, wall):
+    """It takes the place of two edges on each side."""
+    yield _piece(site.floor, JUNCTION_X, wall + FLOOR_WIDTH / 2, row=[2, PLOT, 0, 0], repeat=[5, 0, 0, FLOOR_WIDTH], mirror="z")
+    yield _piece(site.lane, JUNCTION_X, wall + PLOT / 2, 90, repeat=[4, 0, 0, PLOT], mirror="z")
+    yield _piece(site.fence, JUNCTION_X, wall + 0.8, row=[2, 30, 0, 0], mirror="z")
+
+
+def _site_ends(district, wall):
+    site = district.site
+    yield _piece(site.fence, BACK_X - 1, 0, 90, row=[round(wall / 5), 0, 0, 10], scale=[1.05, 1, 1])
+    yield _piece(site.parked[0], BACK_X - 11, -7, 285)
+    yield _piece(site.parked[1], BACK_X - 7, 9, 255)
+    yield _piece("Gate", GATE_X + 1.2, 0, 270)
+    for z in range(13, wall + 1, 8):
+        yield _piece(site.fence, GATE_X + 1.2, z - 0.5, 270, scale=[0.8, 1, 1], mirror="z")
+    yield _piece(district.landmark, SITE_LANDMARK_X, 0, 270)
+
+
+def _town(layout, district, rng):
+    yield from (*_ground(layout), *_sides(layout, district, rng), *_ends(layout, district))
+    yield _piece("Car#4", BACK_X - 11, -5, 20, y=_height(layout, district, -5))
 
 
 def _ground(layout):
@@ -124,10 +166,10 @@ def _ends(layout, district):
         yield _piece(district.landmark, LANDMARK_X, 0, 270, y=ROAD_Y)
 
 
-def _prop(index, layout, name, x, z, yaw):
+def _prop(index, layout, district, name, x, z, yaw):
     model, _, variant = name.partition("#")
     return {"name": f"{model}{index}", "use": f"{KIT}Props/{model}", "variant": int(variant or 0),
-            "position": [x, _height(layout, z), z], "rotation": [0, yaw, 0]}
+            "position": [x, _height(layout, district, z), z], "rotation": [0, yaw, 0]}
 
 
 def _bounds(layout):

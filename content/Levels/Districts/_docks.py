@@ -1,7 +1,20 @@
-"""The docks."""
+"""The docks: long containers make lanes and blind corners."""
 
-from Levels import _layouts
-from Levels._description import District
+from Levels._description import District, Layout, Site
+from Levels._layouts import arena, pair, rest_stop, with_chest
 
-DISTRICT = District("Docks")
-LAYOUTS = _layouts.STREETS
+DISTRICT = District(
+    "Docks", landmark="GantryCrane", weather={"drops": 70},
+    site=Site("Quay", "CraneRails", left=("Trawler", "HarbourLight", "Harbour", "Freighter", "Harbour", "HarbourLight"),
+              right=("Stacks", "QuayCrane", "Stacks", "DockShed"), fence="ChainFence", parked=("Forklift", "Capstan")),
+    arena=arena("Compass", "Capstan"), rest_stop=rest_stop("Boardwalk", "Stall", "FishCrates", "Buoy"))
+
+QUAYSIDE = Layout("street", [("Container", 28, -12), ("Forklift", 48, 8, 200), ("Capstan", 22, 12), ("Crate", 68, -6, 20)])
+SLALOM = Layout("square", [("Container", 24, 8.5, 90), ("Container", 48, -8.5, 90), ("Container", 72, 8.5, 90)])
+FISH_MARKET = with_chest(Layout("Boardwalk", [*pair("FishCrates", 24, 7), ("Stall", 46, 0, 270), *pair("Barrels", 68, 12)]), 55, 0)
+TWO_LANES = Layout("street", [("Container", 30, 0), ("Container", 62, 0), ("Crate", 46, 13.5), ("Crate", 46, -13.5, 8)])
+BUOY_STORE = Layout("Boardwalk", [("Buoy", 20, -6), ("Buoy", 34, 7), ("Capstan", 48, -5), ("Buoy", 62, 7), ("Buoy", 76, -7)])
+NARROWS = with_chest(Layout("square", [*pair("Container", 44, 12.5, 0), ("Forklift", 22, 3, 250), *pair("Crate", 72, 7)]), 58, -12)
+PIER_HEAD = Layout("crossroads", [("Container", 24, -12), ("FishCrates", 26, 8, 270), ("Container", 78, 12), ("Buoy", 74, -8)])
+
+LAYOUTS = [QUAYSIDE, SLALOM, FISH_MARKET, TWO_LANES, BUOY_STORE, NARROWS, PIER_HEAD]
