@@ -28,7 +28,8 @@ def arena(emblem, prop):
 
 def rest_stop(ground, counter, goods, flank):
     """The merchant stands in front of the `counter`."""
-    return Layout(ground, [(counter, 52, 0, 270), *pair(goods, 53, 10), *pair(flank, 26, 13)], extras=[chest(70, 9, 1)])
+    return Layout(ground, [(counter, 52, 0, 270), (goods, 58, 0, 270), (goods, 72, -12, 250), *pair(flank, 26, 13)],
+                  extras=[chest(70, 9, 1)])
 
 
 OPEN_ROAD = Layout(cover=[("Car#1", 24, 9, 270), ("Car", 62, -9, 90), ("Column", 44, 14.5)])

@@ -128,6 +128,19 @@ TEST_F(LevelDataTest, AssaultEnergyIsClampedButAnnouncedAsGiven) {
     EXPECT_EQ(announced, 10050);
 }
 
+TEST_F(LevelDataTest, NoCoverInAnyDistrictShutsInAnEnemyOrTheExit) {
+    constexpr int kChunkFolders = 6;
+    for (int chapter = 2; chapter <= 10; ++chapter) {
+        const std::string folder = Format("MapAssets/Chapter_{0}/MC/", (chapter - 1) % kChunkFolders + 1);
+        for (int level = 1; level <= (chapter == 4 ? 30 : 20); ++level) {
+            Load(chapter, level);
+            const Shared<LevelInfo> info = Data().levelConfig->levelInfo;
+            if (info->gameMapInfo) continue;  // A chase has a road instead.
+            for (const Shared<KillInfo>& fight : info->mapGroupsInfo->mapKillInfos) ExpectWalkable(*fight, folder);
+        }
+    }
+}
+
 TEST_F(LevelDataTest, EveryLevelOfTheFirstChapterAndTheShowLoadsAndCanBeWalked) {
     for (int level = 0; level <= 20; ++level) {
         for (const auto difficulty :

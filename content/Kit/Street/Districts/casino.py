@@ -1,4 +1,4 @@
-"""The casino strip: red carpet, palms and neon."""
+"""The casino strip: carpets, palms and neon."""
 
 from Kit.Street.Districts._parts import *
 
@@ -15,8 +15,8 @@ def card(place, suit, colour, **settings):
 
 model("Harlequin", plane([20, 16], [0, GROUT, 0], "paver*0.86"), disc(1, [0, FLOOR, 0], "paver", sides=4, scale=[5, 1, 4], row=[along(2, 10), across(2, 8)]),
       disc(0.45, [0, LANE - 0.02, 0], "kerb*0.6", sides=4, row=[along(2, 10), across(2, 8)]))
-model("RedCarpet", plane([20, 13], [0, LANE, 0], "#6C1C38"), plane([20, 0.45], [0, PAINT, 5.8], "kerb*0.75", mirror="z"),
-      ring([1.3, 1.6], [0, PAINT, 0], "#8A4440", sides=4, row=along(2, 10)))
+model("Carpet", plane([20, 13], [0, LANE, 0], "#184858"), plane([20, 0.45], [0, PAINT, 5.8], "kerb*0.75", mirror="z"),
+      ring([1.3, 1.6], [0, PAINT, 0], "#4C7068", sides=4, row=along(2, 10)))
 model("Boulevard", plane([20, 23], [0, LANE, 0], "road*0.85"), plane([20, 0.3], [0, PAINT, 11.5], "#2F9CB8 glow", mirror="z"),
       plane([5, 0.5], [0, PAINT, 0], "centreLine*0.8", row=along(2, 10)))
 model("RouletteFloor", disc(19, [0, LANE, 0], "#5A3830", sides=24), ring([11, 17], [0, PAINT, 0], ["#7A2038", BLACK], arc=15, sides=1, around=24),

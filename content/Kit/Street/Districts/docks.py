@@ -42,10 +42,10 @@ model("ChainFence", box([1, 3.6, 1], [-5, 0, 0], YELLOW), box([1, 3.6, 1], ORIGI
       tube([[-2.5, 3.1, 0], [0, 2, 0], [2.5, 3.1, 0]], 0.22, "steel", row=along(2, 5)))
 
 # The water's edge
-model("Harbour", land("#135068 glow", 1, WATER_Y), box([20, 4.3, 2], [0, -4, -1], "stone*0.7"),
+model("Harbour", land("#176484 glow", 1, WATER_Y), box([20, 4.3, 2], [0, -4, -1], "stone*0.7"),
       plane([2, 2], [0, 0.33, -1], ["kerb", "tyre*1.6"], row=along(10, 2)),
       plane([20, 0.9], [0, WATER_Y + 0.06, -3], "#4A98A8 glow"),
-      plane([0.35, 3], [0, WATER_Y + 0.06, -20], "#2C7C94 glow", row=[along(3, 6.6), across(6, 6)], jitter=scattered(3, 2.5, 0.5, 0)),
+      plane([0.35, 3], [0, WATER_Y + 0.06, -20], "#3C94B0 glow", row=[along(3, 6.6), across(6, 6)], jitter=scattered(3, 2.5, 0.5, 0)),
       lathe([[0.8, 0], [0.6, 1.2], [1.1, 1.5], [0, 1.9]], [5, 0.3, -1], "metal", sides=6))
 model("Floodlight", box([0.6, 14, 0.6], ORIGIN, "steel"), bar([3.6, 1.4, 1], [0, 14, 0.3], "metal"),
       bar([1.3, 1, 1.2], [0.9, 14.1, 0.6], "lampLight", mirror="x"), halo(12, [0, 0.03, 7], "lampPool"))

@@ -23,7 +23,7 @@ model("Flagstones", plane([20, 13], [0, LANE, 0], "road*0.8"),
       plane([20, 0.5], [0, PAINT, 6.3], "#96683C", mirror="z"))
 model("Lotus", disc(16, [0, LANE, 0], "road", sides=8), ring([15, 16], ORIGIN, "#96683C", sides=8),
       disc(3, [0, PAINT, 8], "#7A3C50", sides=4, scale=[1.1, 1, 1.8], around=8), disc(3.4, ORIGIN, "#96683C", sides=8))
-model("Lantern", ball([1, 1.1, 1], ORIGIN, "paper", sides=6, color="paper*0.8"), drum([0.4, 2.5], ORIGIN, GOLD, sides=4),
+model("Lantern", ball([1, 1.1, 1], ORIGIN, "paper", sides=6, color="paper"), drum([0.4, 2.5], ORIGIN, GOLD, sides=4),
       paper=LANTERNS)
 model("LanternString", tube([[0, 17, -20], [0, 14.6, -8], [0, 14.6, 8], [0, 17, 20]], 0.08, "metal", sides=3),
       piece("Lantern", [[0, 13.4, 2.5], [0, 13.4, 7.5], [0, 14.3, 12.5]], mirror="z"))

@@ -11,7 +11,7 @@ def insulator(place, **settings):
 
 
 model("Decking", tiles(2, 2, joint=0.3), group([0, LANE - 0.02, 0], disc(0.28, [4.1, 0, 3.1], "grout", sides=4, mirror="xz"), row=[along(2, 10), across(2, 8)]))
-model("Grating", plane([20, 8], [0, LANE, 0], "#2C5C2C glow"), plane([0.8, 8], [0, PAINT, 0], "road", row=along(16, 1.25)),
+model("Grating", plane([20, 8], [0, LANE, 0], "#345C30 glow"), plane([0.8, 8], [0, PAINT, 0], "road", row=along(16, 1.25)),
       plane([20, 1], [0, MARK, 4], "road*1.15", mirror="z"))
 model("HazardLane", plane([20, 18], [0, LANE, 0], "road"), plane([2, 1], [0, PAINT, 9], [f"{YELLOW}*0.65", BLACK], row=along(10, 2), mirror="z"))
 model("ReactorLid", disc(18, [0, LANE, 0], "road", sides=24), plane([2.3, 1.4], [0, PAINT, 17.4], [f"{YELLOW}*0.65", BLACK], around=48),
@@ -28,7 +28,7 @@ model("CableReel", drum([2.9, 0.5], [0, 2.9, 2], "wood", turn=FACING, sides=10, 
 model("PipeRun", tube([[-6, 0, 0], [-6, 2.4, 0], [-4.8, 3.6, 0], [4.8, 3.6, 0], [6, 2.4, 0], [6, 0, 0]], 1.3, "#4A8AA0", sides=7),
       drum([1.6, 0.5], [3.4, 3.6, 0], YELLOW, turn=LYING, mirror="x"), box([6, 2.4, 1.6], ORIGIN, "metal"),
       torus([1, 0.2], [0, 5.6, 0], "#E5484D", sides=8), box([0.3, 1, 1.8], [0, 4.7, 0], "steel"), shade([14, 3]))
-model("Turbine", box([12, 1.2, 6], ORIGIN, "metal"), drum([2.7, 7], [-1.8, 3.4, 0], "#3F8A70", turn=LYING, bevel=0.6, sides=10),
+model("Turbine", box([12, 1.2, 6], ORIGIN, "metal"), drum([2.7, 7], [-1.8, 3.4, 0], "#4A8AB8", turn=LYING, bevel=0.6, sides=10),
       drum([2.8, 0.4], [-1.8, 3.4, 0], COOLANT, turn=LYING, sides=10, row=along(3, 1.7)), drum([1.8, 4], [3.6, 3, 0], "steel", turn=LYING), shade([12, 6]))
 model("Coil", cylinder([2.2, 1.4], ORIGIN, "metal"), cylinder([1, 4], [0, 1.4, 0], COPPER), torus([1.3, 0.3], [0, 3.2, 0], "steel", sides=8, row=upward(2, 1.6)),
       ball(1.3, [0, 6.4, 0], ARC, sides=6), halo(7, [0, 0.04, 0], "#6CD8FF40"), shade(4.4))
@@ -36,7 +36,7 @@ model("SafetyRail", box([0.4, 3.6, 0.4], [-2.5, 0, 0], YELLOW, row=along(2, 5)),
       bar([1.25, 0.7, 0.7], [0, 0.35, 0], [YELLOW, BLACK], row=along(8, 1.25)))
 
 # Edges
-model("Channel", land(start=8), piece("SafetyRail", [0, 0, -0.5], row=along(2, 10)), plane([20, 8], [0, -1.6, -4.5], "#58B82C glow"),
+model("Channel", land(start=8), piece("SafetyRail", [0, 0, -0.5], row=along(2, 10)), plane([20, 8], [0, -1.6, -4.5], "#4CA030 glow"),
       box([20, 2, 1], [0, -2, -4.5], CONCRETE, row=across(2, 8), top="stone*0.7"), halo([14, 8], [0, 0.1, -2], HAZE),
       disc(0.7, [0, -1.55, -4.8], "#B8FF6A glow", sides=6, row=along(4, 5), jitter=scattered(2, 2, 0.6)), piece("Backlot", [0, 0, -28], repeat=across(2, -24)))
 model("Tanks", piece("Channel"), group([0, 0, -17], cylinder([7.4, 11], ORIGIN, CONCRETE, sides=12), dome([7.4, 2.6, 7.4], [0, 11, 0], CONCRETE, sides=12),
