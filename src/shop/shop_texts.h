@@ -30,7 +30,7 @@ inline constexpr int kTimesTen = 1040;
 // Gifts and tracks
 inline constexpr int kSeasonEndsIn = 11;
 inline constexpr int kBattlePassHelp = 10071;
-inline constexpr int kSpeedUpInfo = 10502;  ///< {0} percent.
+inline constexpr int kSpeedUpInfo = 10502;  ///< {0} an amount of gold.
 inline constexpr int kFashionSkill = 10426;
 inline constexpr int kGiftPrice = 1018;  ///< {0} currency sign.
 inline constexpr int kGiftTips = 1021;   ///< {0} grade, {1} `GiftCondition`.

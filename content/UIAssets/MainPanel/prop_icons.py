@@ -6,7 +6,8 @@ from svg import (
     Gradient, Icon, around, darker, lighter, shaded,
 )
 
-ICE = "#4FD2FF"
+from _money import ICE, coin, diamond
+
 GLASS = "#D5E6FF"
 CORK = "#D9A066"
 
@@ -15,23 +16,6 @@ def experience(icon):
     icon.polygon(around(64, 64, [55], 6), shaded(GREEN))
     icon.polygon(around(64, 64, [44], 6), darker(GREEN, 0.35), flat=True)
     icon.line("M38 50 L58 78 M58 50 L38 78 M71 78 V50 H81 C95 50 95 67 81 67 H71", WHITE, 8, flat=True)
-
-
-def coin(icon):
-    icon.circle(64, 67, 51, darker(ORANGE, 0.2))
-    icon.circle(64, 61, 50, shaded(GOLD))
-    icon.circle(64, 61, 36, "#E8900F", flat=True)
-    icon.star(64, 63, 29, 14, lighter(GOLD, 0.55), flat=True)
-    icon.shine("M24 47 A43 43 0 0 1 46 22")
-
-
-def diamond(icon):
-    icon.polygon([(34, 20), (94, 20), (118, 52), (64, 114), (10, 52)], ICE)
-    icon.polygon([(35, 22), (64, 22), (42, 52), (13, 52)], lighter(ICE, 0.55), flat=True)
-    icon.polygon([(64, 22), (86, 52), (42, 52)], lighter(ICE, 0.8), flat=True)
-    icon.polygon([(13, 52), (42, 52), (64, 111)], "#2FA9F5", flat=True)
-    icon.polygon([(86, 52), (115, 52), (64, 111)], darker(BLUE, 0.1), flat=True)
-    icon.sparkle(92, 35, 12)
 
 
 def gem(icon):

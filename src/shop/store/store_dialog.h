@@ -1,12 +1,24 @@
 #pragma once
 
-#include "foundation/prelude.h"
+#include "shop/top_ups/diamond_packs.h"
+
+namespace engine {
+class ScrollView;
+}
 
 namespace game {
 
-/// The store page.
+class DynamicContent;
+class FashionGift;
+class GoldContent;
+class StoreBox;
+class StoreGift;
+
+/// The lobby's store page. It rebuilds its sections whenever it is shown, and after every purchase.
 class StoreDialog : public Component {
 public:
+    using DiaInfo = DiamondPacks::DiaInfo;
+
     static constexpr int BoxPrice_1 = 50;  ///< Diamonds for an ordinary chest.
     static constexpr int BoxPrice_2 = 50;  ///< Diamonds for each key that an advanced chest needs.
     static constexpr int ChestVideoCount = 10;
@@ -21,8 +33,39 @@ public:
     /// With the battle pass's discount if the player has it, or else if asked for.
     static int GetTenBoxPrice(bool ifIsAdditional);
 
-    static Ref<StoreDialog> Instance() { return nullptr; }  // UNBUILT
-    void Jump() {}
+    /// Nothing until the page has been shown in this lobby.
+    static Ref<StoreDialog> Instance() { return instance; }
+
+    void Describe(Fields& fields) override;
+
+    void AfterShow();
+    void UpdateBox();
+    void UpdatelevelUpGift(int level = 0);
+    /// Scrolls to the end, where the diamonds are.
+    void Jump();
+    void OnClickBuyNoAds();
+
+    Ref<DynamicContent> dynamicContent;
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    static inline Ref<StoreDialog> instance;
+
+    Ref<StoreBox> box1;  ///< Ordinary.
+    Ref<StoreBox> box2;  ///< Advanced.
+    Ref<StoreBox> box3;  ///< Ten advanced ones.
+    Ref<GoldContent> goldContent;
+    Ref<StoreGift> storeGift;
+    Ref<FashionGift> fashionGift;
+    Ref<DiamondPacks> diamondPacks;
+    Ref<ScrollView> ScrollRect;
+    Ref<SceneObject> obj_NoAds;
+    Ref<Text> txt_noAdsPrice;
+    bool isInit = false;
 };
 
 }  // namespace game
