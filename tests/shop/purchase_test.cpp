@@ -225,9 +225,8 @@ TEST_F(KilledPurchaseTest, BetweenSavingAndConsuming) {
     DriveProcess game(dataDir.Path());
     game.Do(kUpToTheSheet);
     game.Do("tap Host/Confirm\nwait 0.5");
-    const Json order = Json::Object({{"product", "gp.kv.diamonds.499"},
-                                     {"id", game.Do("saved GrantedOrders").At("value")},
-                                     {"handle", 1}});
+    const Json order = Json::Object(
+        {{"product", "gp.kv.diamonds.499"}, {"id", game.Do("saved GrantedOrders").At("value")}, {"handle", 1}});
     game.Kill();
     const Json ledger = Json::Object({{"lastHandle", 1}, {"unconsumed", Json::Array({order})}});
     ReplaceFile(dataDir.Path() + "/sandbox_orders.json", ledger.Dump());

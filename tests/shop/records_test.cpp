@@ -40,10 +40,22 @@ TEST(StoreProgressTest, ScalesOffersAtEachMilestone) {
     struct Case {
         int chapter, passed, boxLevel, marketFactor, giftGrade;
     };
-    for (const Case& c : std::vector<Case>{{0, 0, 1, 1, 0},  {1, 9, 1, 1, 0},  {1, 10, 2, 1, 0}, {1, 15, 2, 1, 1},
-                                           {2, 30, 3, 1, 1}, {3, 3, 3, 2, 1},  {3, 4, 3, 2, 2},  {3, 5, 4, 2, 2},
-                                           {4, 28, 5, 2, 2}, {4, 29, 5, 2, 3}, {5, 2, 5, 3, 3},  {5, 9, 6, 3, 4},
-                                           {7, 14, 8, 3, 4}, {8, 4, 8, 3, 5},  {9, 4, 9, 3, 6},  {10, 0, 10, 3, 6}}) {
+    for (const Case& c : std::vector<Case>{{0, 0, 1, 1, 0},
+                                           {1, 9, 1, 1, 0},
+                                           {1, 10, 2, 1, 0},
+                                           {1, 15, 2, 1, 1},
+                                           {2, 30, 3, 1, 1},
+                                           {3, 3, 3, 2, 1},
+                                           {3, 4, 3, 2, 2},
+                                           {3, 5, 4, 2, 2},
+                                           {4, 28, 5, 2, 2},
+                                           {4, 29, 5, 2, 3},
+                                           {5, 2, 5, 3, 3},
+                                           {5, 9, 6, 3, 4},
+                                           {7, 14, 8, 3, 4},
+                                           {8, 4, 8, 3, 5},
+                                           {9, 4, 9, 3, 6},
+                                           {10, 0, 10, 3, 6}}) {
         const StoreProgress progress{c.chapter, c.passed};
         EXPECT_EQ(std::tuple(progress.BoxLevel(), progress.MarketFactor(), progress.GiftGrade()),
                   std::tuple(c.boxLevel, c.marketFactor, c.giftGrade))

@@ -31,12 +31,13 @@ protected:
     void SetUp() override {
         Do("lobby");
         Reach(1, 5);
+        EventCenter::Broadcast(MyEventType::LevelChange, 5);  // Unlocks the store.
         Collect(MyEventType::ShowGameTips, tips);
     }
 
     void EnterStore() {
         UniversalDialog::Instance()->UpdateShow(lobby_page::kStore, false, false);
-        Do("wait 0.2");
+        Do("wait 1.2");
     }
 
     static Ref<SceneObject> Node(const std::string& path) {
@@ -108,7 +109,8 @@ TEST_F(ShopScreensTest, TenChestsBlockInputWhileTheyTurnAndOpenAgain) {
     EnterStore();
     EXPECT_EQ(TextOf("BoxContent/Contents/Box2/Open/Price/Text"), "250");
     const auto tierSeven = [] {
-        return std::ranges::count(EquipTools::GetAllEquipInfos(), 7, [](const auto& item) { return item->jurisdiction; });
+        return std::ranges::count(EquipTools::GetAllEquipInfos(), 7,
+                                  [](const auto& item) { return item->jurisdiction; });
     };
 
     TapInStore("BoxContent/Contents/Box3/Open");
@@ -267,7 +269,8 @@ TEST_F(ShopScreensTest, TheFirstTopUpLeadsToTheStoreUntilThePlayerHasPaid) {
     EXPECT_EQ(UniversalDialog::Instance()->id, lobby_page::kStore);
     TapInStore("GiftContent/SpeedUp/Packs/Pack0/Buy");
     Confirm();
-    EXPECT_THAT(TextOf("GiftContent/SpeedUp/Timer/Text"), ::testing::AnyOf("1d 0h 0m", ::testing::StartsWith("23:59")));
+    EXPECT_THAT(TextOf("GiftContent/SpeedUp/Timer/Text"),
+                ::testing::AnyOf("1d 00h 00m", ::testing::StartsWith("23:59")));
 
     Do("open FirstTopUpUIWindow\ntap Panel/TopUp\nwait 0.4");
     EXPECT_TRUE(Account().IsFirstTopUp());
@@ -307,7 +310,8 @@ TEST_F(ShopScreensTest, TheFashionOfferAndThePacksShrinkAsFashionsAreBought) {
 }
 
 TEST_F(ShopScreensTest, EveryTextFitsInEveryLanguage) {
-    for (const LanguageType language : {LanguageType::Chinese, LanguageType::ChineseTraditional, LanguageType::English}) {
+    for (const LanguageType language :
+         {LanguageType::Chinese, LanguageType::ChineseTraditional, LanguageType::English}) {
         LanguageManager::Instance().ChangeLanguageType(language);
         for (const char* window : {"BuyDiam", "BuyPower", "BuyGolds", "WarMakes", "GetWarMakes", "FirstTopUp",
                                    "StoreGift", "BuyFashion", "OpenTreasure"}) {

@@ -164,7 +164,7 @@ save("gold_0", coin_stack(42, 6), coin_stack(84, 4), at(68, 94, 0.42, coin))
 save("gold_1", *filled_sack(coin, WOOD))
 save("gold_2", *filled_chest(coin, TREASURE))
 
-save("diamonds_0", heap(diamond, 0.4, (42, 74), (86, 74)))
+save("diamonds_0", heap(diamond, 0.52, (42, 62), (84, 74)))
 save("diamonds_1", heap(diamond, 0.36, (48, 50), (82, 50), (64, 30), (30, 88), (98, 88), (64, 88)))
 save("diamonds_2", *filled_sack(diamond, PURPLE))
 save("diamonds_3", briefcase)

@@ -25,7 +25,9 @@ void GetWarMakesDialog::Describe(Fields& fields) {
     fields.Method("OnClickBuy", this, &GetWarMakesDialog::OnClickBuy);
 }
 
-void GetWarMakesDialog::Awake() { EventCenter::Addlistener(MyEventType::RefreshStore, this, &GetWarMakesDialog::Close); }
+void GetWarMakesDialog::Awake() {
+    EventCenter::Addlistener(MyEventType::RefreshStore, this, &GetWarMakesDialog::Close);
+}
 
 void GetWarMakesDialog::AfterShow() {
     priceText->SetText(ProductConfig::PriceText(GameConfig::ZhanShenLingId));

@@ -64,7 +64,8 @@ void ChestOffer::Pay(Action<> paid) const {
         });
     } else {
         // The reports have always booked the ordinary chest with the gold.
-        const UseDiamondTo target = kind == ChestKind::Ordinary ? UseDiamondTo::StoreBuyGold : UseDiamondTo::StoreBuyBox;
+        const UseDiamondTo target =
+            kind == ChestKind::Ordinary ? UseDiamondTo::StoreBuyGold : UseDiamondTo::StoreBuyBox;
         if (Account().UseDiamond(Price(), target, true)) paid();
     }
 }

@@ -43,7 +43,8 @@ void ShowAttribute(Text& line, int id, float value, const std::string& plus) {
     const bool isGiven = id > 0 && value > 0;
     line.Object()->SetActive(isGiven);
     if (!isGiven) return;
-    const Shared<EquipDataentryTxt> entry = EquipTools::GetEquipDataItem(id, DataItemType::Default, value)->dataentryTxt;
+    const Shared<EquipDataentryTxt> entry =
+        EquipTools::GetEquipDataItem(id, DataItemType::Default, value)->dataentryTxt;
     const std::string amount = ToText(static_cast<float>(RoundHalfEven(value * 10.0) / 10));
     line.SetText(Highlighted(Localised(entry->showName)) + plus + amount + (entry->isPercent ? "%" : ""));
 }
@@ -130,7 +131,8 @@ void BuyFashionUIWindow::ShowAttributes(const FashionConfig& fashion) {
     ShowAttribute(*txt_Property3, fashion.prop3ID, fashion.prop3Val, " +");
     ShowAttribute(*txt_Property4, fashion.prop4ID, fashion.prop4Val, " +");
     const bool hasSkill = fashion.type == FashionType::Body && fashion.Info > 0;
-    txt_Property5->SetText(hasSkill ? Highlighted(Localised(text::kFashionSkill)) + "\n" + Localised(fashion.Info) : "");
+    txt_Property5->SetText(hasSkill ? Highlighted(Localised(text::kFashionSkill)) + "\n" + Localised(fashion.Info)
+                                    : "");
 }
 
 void BuyFashionUIWindow::ShowHeroIn(const Shared<FashionConfig>& fashion) {
