@@ -118,7 +118,7 @@ std::string Autoplay::NextTap() const {
         if (lobby->id != lobby_page::kHome) path = "HomeTab/btn";
         if (WantsToPlay() && seconds - lastBusy >= kIdleSeconds) path = "MainDialog/Start";
     } else if (!WantsToPlay() && GameManager::IsGameing()) {
-        path = "PauseBtn";
+        path = LevelManager::Instance().IsFashionShow() ? "GameProgressUIWindow/Return" : "PauseBtn";
     }
     return !path.empty() && Inspection::CanTap(path) ? path : "";
 }

@@ -12,6 +12,8 @@ namespace game::drive {
 namespace {
 
 constexpr float kReactionSeconds = 0.25f;
+constexpr float kOverlookedShare = 0.2f;  ///< Of all dangers, it sees these late.
+constexpr float kLateSeconds = 0.6f;
 constexpr float kShotRadius = 3;
 constexpr float kHighestShot = 8;    ///< Above it a shot is a lob, which has a marker.
 constexpr float kFastestShot = 150;  ///< Anything faster is a pooled shot that has been fired anew.
@@ -83,6 +85,8 @@ HazardWatch::Sighting HazardWatch::Track(Ref<SceneObject> object, float seconds)
     if (before != earlier.end() && Distance(now.position, before->position) < kFastestShot * seconds) {
         now.velocity = (now.position - before->position) / seconds;
         now.age = before->age + seconds;
+    } else if (dice.Value() < kOverlookedShare) {
+        now.age = -kLateSeconds;
     }
     present.push_back(now);
     return now;

@@ -18,7 +18,7 @@ struct Hazard {
     bool hurtsNow = true;  ///< Otherwise it is a warning, which may be crossed on the way out.
 };
 
-/// Sees the warnings, shots and burning ground of a level, each only after a player's reaction time.
+/// Sees the warnings, shots and burning ground of a level, each only after a player's reaction time, and some late.
 class HazardWatch {
 public:
     /// `seconds` have passed since the last look.
@@ -34,6 +34,7 @@ private:
 
     Sighting Track(Ref<SceneObject> object, float seconds);
 
+    RandomGenerator dice;
     std::vector<Sighting> earlier;
     std::vector<Sighting> present;
 };
