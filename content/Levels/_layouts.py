@@ -46,7 +46,7 @@ MARKET = Layout("square", [("Stall", 24, 11, 270), ("Stall", 24, -11, 270), ("St
                 extras=[chest(57, 0, 0.35)], keep_clear=[(57, 0, 7)])
 FOUNTAIN = Layout("square", [("Fountain", 46, 0), ("Planter", 22, 10, 90), ("Planter", 22, -10, 90),
                              ("Planter", 70, 10, 90), ("Planter", 70, -10, 90)],
-                  extras=[chest(66, 0, 0.35)], keep_clear=[(66, 0, 7)])
+                  extras=[chest(56, 0, 0.35)], keep_clear=[(56, 0, 7)])
 PROMENADE = Layout("square", [("Column", 24, 7), ("Column", 40, -7), ("Column", 56, 7), ("Column", 72, -7)])
 
 STREETS = [OPEN_ROAD, ROADWORKS, MARKET, TRAFFIC_JAM, FOUNTAIN, DELIVERY, CROSSROADS, PROMENADE]

@@ -23,6 +23,7 @@ constexpr std::array kPostRanges{24.f, 16.f, 9.f};
 constexpr float kPatienceSeconds = 3;  ///< Of shooting from one place without a hit.
 constexpr float kAnotherPlace = 8;
 constexpr float kArrival = 3;
+constexpr float kStuckSeconds = 1.5f;
 constexpr float kChestSeconds = 15;  ///< After which a chest is not worth it.
 
 // It tries each way for a stride, and scores where that leaves it at each step of the look-ahead.
@@ -109,7 +110,7 @@ Vec2 FootPilot::Steer(float seconds) {
     const Ref<PlayerEntity> player = GameManager::Instance()->playerEntity;
     const Vec3 hero = player->Object()->Position();
     CountFruitlessTime(seconds);
-    const Vec3 wanted = WantedWay(hero);
+    const Vec3 wanted = Unstuck(WantedWay(hero), hero, seconds);
 
     std::vector<Hazard> hazards = watch.Look(seconds);
     const auto danger = [&](Vec3 way) { return Danger(hazards, hero, way, player->playerInfo->MoveSpeed()); };
@@ -141,6 +142,19 @@ Vec3 FootPilot::WantedWay(Vec3 hero) {
     }
     const std::optional<Vec3> errand = Errand();
     return errand && Length(WithY(*errand - hero, 0)) > kArrival ? WayTo(hero, *errand) : Vec3();
+}
+
+Vec3 FootPilot::Unstuck(Vec3 way, Vec3 hero, float seconds) {
+    if (way == Vec3() || Distance(hero, lastFreePlace) > kHeroRadius)
+        std::tie(lastFreePlace, stuckSeconds) = std::pair(hero, 0.f);
+    stuckSeconds += seconds;
+    if (stuckSeconds > kStuckSeconds) {
+        stuckSeconds = 0;
+        escape = Compass(dice.Range(0, kWays));
+        escapeSeconds = kStrideSeconds;
+    }
+    escapeSeconds -= seconds;
+    return escapeSeconds > 0 ? escape : way;
 }
 
 Vec3 FootPilot::WayToFight(Vec3 hero, Vec3 enemy) {

@@ -17,6 +17,8 @@ private:
     /// The way that it would go if nothing threatened it; zero to stand.
     Vec3 WantedWay(Vec3 hero);
     Vec3 WayToFight(Vec3 hero, Vec3 enemy);
+    /// That way, or any other for a moment if it has been getting nowhere.
+    Vec3 Unstuck(Vec3 way, Vec3 hero, float seconds);
     std::optional<Vec3> Errand() const;
     void CountFruitlessTime(float seconds);
 
@@ -28,6 +30,12 @@ private:
     float fruitlessSeconds = 0;  ///< Since an enemy last lost health.
     float missingSeconds = 0;    ///< How much of that it has stood and shot.
     float errandSeconds = 0;     ///< Since the last fight.
+
+    RandomGenerator dice;
+    Vec3 lastFreePlace{};
+    float stuckSeconds = 0;
+    Vec3 escape{};
+    float escapeSeconds = 0;
 };
 
 }  // namespace game::drive
