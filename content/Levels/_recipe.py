@@ -3,7 +3,7 @@
 import dataclasses
 import random
 
-from Levels import _layouts, _streets, _tables, _tasks
+from Levels import _layouts, _runway, _streets, _tables, _tasks
 from Levels._description import Level
 from recipe import asset
 
@@ -17,6 +17,9 @@ def build(chapter):
     levels = [_plan(chapter, number) for number in sorted({*range(1, chapter.length + 1), *chapter.special})]
     chunks = _chunks(chapter, levels)
     _scene(chapter)
+    if any(map(_runway.is_chase, levels)):
+        _runway.pieces(chapter, _random(chapter, "runway"))
+        _scene(chapter, is_chase=True)
     for level in levels:
         tasks = _tasks.task_list(level)
         _level_asset(chapter, level, tasks, chunks)
@@ -35,6 +38,8 @@ def _plan(chapter, number):
         level.kind = "merchant" if number in chapter.merchants else "fight"
         if number in chapter.bosses:
             level.kind = "finale" if number == chapter.length and not chapter.is_show else "boss"
+    if _runway.is_chase(level):
+        level = _runway.plan(chapter, level, _random(chapter, "schedule", number))
     if level.layouts is None:
         level.layouts = _usual_layouts(chapter, level)
     if level.waves is None:
@@ -80,19 +85,20 @@ def _chunks(chapter, levels):
     for layout in (layout for level in levels for layout in level.layouts):
         if id(layout) not in names:
             name = names[id(layout)] = f"{stem}_{len(names) + levels[0].number}"
-            asset(f"MapAssets/{folder}/MC/{name}", _streets.chunk(layout, chapter.district, _random(chapter, name)))
+            maker = _runway if layout is _runway.START_LINE else _streets
+            asset(f"MapAssets/{folder}/MC/{name}", maker.chunk(layout, chapter.district, _random(chapter, name)))
     return names
 
 
-def _scene_name(chapter):
-    return "FashionShow" if chapter.is_show else chapter.district.name
+def _scene_name(chapter, is_chase):
+    return ("FashionShow" if chapter.is_show else chapter.district.name) + ("Runway" if is_chase else "")
 
 
-def _scene(chapter):
-    scene = {"use": "Levels/Scene", "with": {"district": chapter.district.name}}
+def _scene(chapter, is_chase=False):
+    scene = {"use": "Levels/RunwayScene" if is_chase else "Levels/Scene", "with": {"district": chapter.district.name}}
     if chapter.district.weather is not None:
         scene["children"] = [{"name": "Main Camera", "components": {"RainEffect": chapter.district.weather}}]
-    asset(f"MapAssets/Chapter_{chapter.number}/Scence/{_scene_name(chapter)}", scene)
+    asset(f"MapAssets/Chapter_{chapter.number}/Scence/{_scene_name(chapter, is_chase)}", scene)
 
 
 def _level_asset(chapter, level, tasks, chunks):
@@ -105,7 +111,7 @@ def _level_asset(chapter, level, tasks, chunks):
         "xp": level.xp,
         "isDropHamburger": level.number > 0 and not is_merchant,
         "mapGroupsInfo": {
-            "mapFrameworkName": _scene_name(chapter), "isBuffLevel": is_merchant,
+            "mapFrameworkName": _scene_name(chapter, _runway.is_chase(level)), "isBuffLevel": is_merchant,
             "mapKillInfos": [_kill_info(chapter, level, tasks, layout, chunks[id(layout)])
                              for layout in level.layouts]},
         **tasks.fields(),
@@ -114,7 +120,8 @@ def _level_asset(chapter, level, tasks, chunks):
 
 def _kill_info(chapter, level, tasks, layout, chunk_name):
     rng = _random(chapter, "places", level.number, chunk_name)
-    groups = [{"name": f"Fight{number}", "isAllCreate": at_once, "killObjects": _waves(chapter, layout, waves, rng)}
+    place = _runway.waves if _runway.is_chase(level) else _waves
+    groups = [{"name": f"Fight{number}", "isAllCreate": at_once, "killObjects": place(chapter, layout, waves, rng)}
               for number, (waves, at_once) in enumerate(tasks.groups, 1)]
     return {"name": chunk_name, "mapChunkName": chunk_name, "killGroups": groups}
 

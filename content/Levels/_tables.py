@@ -52,7 +52,7 @@ def drop_rows(chapter, level):
 
     if chapter.is_show:
         return index("TreasureBox", "BoxDrop", FASHION_SHOW, drops.table_name(chapter.number, 0, "Chest"))
-    source = drops.source_for(sum(map(len, level.waves)), level.number in chapter.bosses)
+    source = drops.source_for(sum(map(len, level.waves)), level.number in chapter.bosses or level.kind == "car_boss")
     for difficulty in range(len(drops.DIFFICULTIES)):
         loot = drops.table_name(chapter.number, difficulty, source) if level.number > 0 else drops.TUTORIAL
         index("KillInfo", "KillDrop", difficulty, loot)

@@ -136,6 +136,17 @@ def finale(tasks):
     tasks.kill(DEFEAT_BOSS)
 
 
+def overtake(tasks):
+    """The level's one enemy is placed, so that no kill is asked for, and it cannot be hurt."""
+    tasks.create([{"Name": "Rival", "creatType": "Figure", "killGroupsIndex": 1, "gamePropConfigId": 1,
+                   "killObjectIndex": 1, "activateConditionId": tasks.task_id(2), "activeteIsLockHp": True}], OVERTAKE)
+    tasks.overtake()
+
+
+def car_boss(tasks):
+    tasks.kill(DEFEAT_BOSS)
+
+
 def merchant(tasks):
     tasks.meet_merchant(MERCHANT_X)
     tasks.exit()
@@ -151,7 +162,8 @@ def tutorial(tasks):
     tasks.exit()
 
 
-TASK_LISTS = {"fight": fight, "boss": boss, "finale": finale, "merchant": merchant, "tutorial": tutorial}
+TASK_LISTS = {"fight": fight, "boss": boss, "finale": finale, "merchant": merchant, "tutorial": tutorial,
+              "overtake": overtake, "car_boss": car_boss}
 
 
 def task_list(level):

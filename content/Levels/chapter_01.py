@@ -11,4 +11,5 @@ build(Chapter(
     1, DISTRICT, LAYOUTS,
     enemies={"Punk": 1, "Gunman": 2, "Bomber": 6, "Crusher": 11, "Marksman": 14},
     bosses={10: "Knuckles", 20: "Bellringer"},
-    special={0: Level("tutorial", waves=[[("Punk", 62, 0)]], layouts=[FIRST_STREET])}))
+    special={0: Level("tutorial", waves=[[("Punk", 62, 0)]], layouts=[FIRST_STREET]),
+             8: Level("overtake"), 17: Level("car_boss")}))

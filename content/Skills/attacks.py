@@ -216,6 +216,19 @@ skill("Transform", [prepare(), release(show("FX_enemy_spawn", 1, AT_CASTER, Scal
 skill("Empower", [prepare(), release(action("ForBuff", forBuffList=[{"buffNames": "$buffs"}]))],
       CALLING, buffs=[])
 
+# From a boss car, which must not turn to aim. Both count on the hero driving at CRUISE.
+CRUISE, BOMB_FLIGHT = 120, 1.2
+
+# The orbs fly the way of the cars but slower, and so drift back to the hero.
+skill("CarWake", [at(0, charge(), SoundID=WARNING), release(fan("FlyingObjectsWithAngle", bullet(flash=False))),
+                  at("$length", Animatior="Drive")],
+      SHOOTING, speed=CRUISE - 17, muzzle=[0, 4, -9], radius=4, count=3, angles=[-8, 8], windup=0.8, length=1.4,
+      range=60, cooldown=2.2, shared=True)
+
+skill("CarBomb", [release({**bomb(), "EndPositionOffset": [0, 0, CRUISE * BOMB_FLIGHT]}, UpdateTargetPosition=True),
+                  at("$length", Animatior="Drive")],
+      LOBBING, shot="EnemyCarBomb", flight=BOMB_FLIGHT, windup=0.3, length=1, range=70, cooldown=2.2, shared=True, power=1.3)
+
 # For single bosses
 skill("Jackpot", [
     prepare(action("100501ShowGun"), SoundID=WARNING), at(0, charge()), at(0, follow("$length", 40)),

@@ -82,6 +82,7 @@ buff("BossCarOndamageAddSpeed", boost("Boss", 0.3, Duration=INSTANT))
 buff("BossCarOndamageReduceSpeed", boost("Boss", -0.3, Duration=INSTANT))
 buff("BossCarFlinch", kind("CarSpeedOndamageChange", value=0.1))
 buff("CarBoost", boost("All", 0.6, Duration=INSTANT))
+buff("CarSkid", boost("Player", -0.3, Duration=INSTANT))
 buff("CarNitro", boost("Player", 1, Duration=2, clearOnRemove=True, missDamage=True, OnAddEffect=follows("guard")))
 
 label("BuffInfo", "Config/Buffs/*")

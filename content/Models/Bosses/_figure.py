@@ -12,10 +12,10 @@ def model(parts, palette, skeleton=None):
     return {"palette": COLOURS | palette, "parts": parts, **({"skeleton": skeleton} if skeleton else {})}
 
 
-def portrait(name, number, focus, zoom, view=(8, 195, 0)):
+def portrait(name, number, focus, zoom, view=(8, 195, 0), folder="Models/Bosses"):
     """The head on the HUD's boss bar."""
     asset(f"UIAssets/GamePanel/BossHead/boss_head_{number}.png",
-          {"class": "ModelPicture", "of": f"Models/Bosses/{name}", "view": list(view), "focus": focus, "zoom": zoom})
+          {"class": "ModelPicture", "of": f"{folder}/{name}", "view": list(view), "focus": focus, "zoom": zoom})
 
 
 def biped(name, stance, parts, palette, chest=1, head=1, children=()):

@@ -63,7 +63,16 @@ void MainCameraMoveState::EnterState() {
     camera->fieldOfView = kFieldOfView;
     _entityObj->SetPosition(PlaceToBe());
     _entityObj->SetEulerAngles(level_facts::Row()->CameraRot);
-    if (level_facts::IsOnFoot()) _fsmManager->StartUpdate();
+    if (level_facts::IsOnFoot()) return _fsmManager->StartUpdate();
+    // A car moves in the physics steps, which can fall in other frames than the logic ticks: it would judder.
+    UpdateManager::RegistFixed(this);
+}
+
+void MainCameraMoveState::ExitState() { UpdateManager::UnRegistFixed(this); }
+
+void MainCameraMoveState::IUpdate() {
+    if (HasLostItsEntity()) return ExitState();
+    UpdateState();
 }
 
 void MainCameraMoveState::UpdateState() {

@@ -6,6 +6,7 @@ namespace engine {
 class Material;
 class TimelineDirector;
 }  // namespace engine
+#include "foundation/update/update_able.h"
 
 namespace game {
 
@@ -30,11 +31,13 @@ public:
 };
 
 /// Trails the hero.
-class MainCameraMoveState : public CameraState {
+class MainCameraMoveState : public CameraState, public IUpdateAble {
 public:
     MainCameraMoveState(Ref<FsmManager> fsmManager, Ref<SceneObject> entityObj);
     void EnterState() override;
     void UpdateState() override;
+    void ExitState() override;
+    void IUpdate() override;
 
 private:
     Vec3 PlaceToBe() const;

@@ -85,7 +85,7 @@ public:
     /// The skill that the decision considers.
     virtual Shared<Skill> GetAttackSkill(Shared<SkillContext> ctx);
 
-    void OnPlayerDeath() { ChangeState(BossStateType::BossOnPlayerDeath); }
+    virtual void OnPlayerDeath() { ChangeState(BossStateType::BossOnPlayerDeath); }
     void OnPlayerResurgence() { ChangeState(BossStateType::StandState); }
 
     void ReceiveDamage(const DamageReceiveInfo& info) override;

@@ -135,6 +135,7 @@ void PlayerEntity::RegisterStates() {
 }
 
 void PlayerEntity::RequestOpener() {
+    if (!level_facts::IsOnFoot()) return;
     const int body = body_fashion::Shown();
     if (body == body_fashion::kVampire) ChangeState(StateType::XiXueGuiStartState);
     if (body == body_fashion::kDeathGod) ChangeState(StateType::SiShenStartState);
@@ -284,7 +285,7 @@ void PlayerEntity::BearControl(bool lock, const std::string& function, Action<> 
 // The level's progress
 
 void PlayerEntity::OnCompleteLevelTaskCB() {
-    if (body_fashion::Shown() != body_fashion::kVampire) return;
+    if (!level_facts::IsOnFoot() || body_fashion::Shown() != body_fashion::kVampire) return;
     if (LevelDataManager::Instance().levelConfig->levelInfo->mapGroupsInfo->isBuffLevel) return;
     ChangeState(StateType::XiXueGuiEndState);
 }

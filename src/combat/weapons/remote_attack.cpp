@@ -1,6 +1,7 @@
 #include "combat/weapons/remote_attack.h"
 
 #include "actors/animation/player_animator.h"
+#include "actors/hero/level_facts.h"
 #include "actors/hero/player_entity.h"
 #include "combat/weapons/bullet_patterns.h"
 #include "engine/animation/animator.h"
@@ -80,7 +81,7 @@ void RemoteAttack::Load(WeaponType held, BulletType bullets) {
 }
 
 void RemoteAttack::StartAtk(Ref<BaseEntity> target, Action<> callBack) {
-    if (target) Aim(*target);
+    if (target && level_facts::IsOnFoot()) Aim(*target);  // A car fires the way it drives.
     if (!IsCanAttack()) return callBack();
 
     isAtking = true;

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "actors/cars/car_data_processing.h"
 #include "actors/enemies/boss_childer.h"
 #include "actors/hero/player_entity.h"
 #include "actors/hero/player_info.h"
@@ -50,6 +51,12 @@ std::span<const Line> ObliqueLines(int pairs) {
     if (pairs >= 2) return kTwoPairs;
     if (pairs == 1) return kOnePair;
     return {};
+}
+
+/// Shots take their car's speed with them, or they would never reach what drives ahead.
+float CarSpeedOf(Ref<BaseEntity> shooter) {
+    const auto hero = shooter.As<PlayerEntity>();
+    return hero && hero->carDataProcessing ? hero->carDataProcessing->GetSpeed() : 0;
 }
 
 /// The entity on the object, or the one that it is a part of.
@@ -133,7 +140,7 @@ Shared<FlyHandle> RemoteAttackBase::NewHandle(Vec3 start, Vec3 dirctionOffset, f
     handle->StartPosition = start;
     handle->Dirction = baseEntity->Object()->Forward() + dirctionOffset;
     handle->MaxDuration = kBulletLife;
-    handle->Speed = speed;
+    handle->Speed = speed + CarSpeedOf(baseEntity);
     handle->through = through;
     handle->reflectCount = reflectCount;
     handle->ejectionCount = ejectionCount;

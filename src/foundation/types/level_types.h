@@ -11,7 +11,7 @@ NAMED_ENUM(SceneType, MainScene, GameScene, Loading);
 NAMED_ENUM(LevelType, Battle, Buff, SpeedCar, BattleCar);
 
 /// How the hero gets about: on foot.
-NAMED_ENUM(GameMode, RoleMode);
+NAMED_ENUM(GameMode, RoleMode, CarMode);
 
 /// How the hero attacks at the moment.
 NAMED_ENUM(GameAttackMode, RemoteAttack, MeleeAttack);

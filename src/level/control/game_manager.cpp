@@ -1,6 +1,7 @@
 #include "level/control/game_manager.h"
 
 #include "actors/camera/camera_entity.h"
+#include "actors/cars/hero_car_form.h"
 #include "actors/hero/player_entity.h"
 #include "actors/hero/role_condroller.h"
 #include "combat/buffs/buff_info.h"
@@ -105,11 +106,13 @@ void GameManager::GameStart() {
 void GameManager::LoadPlayer(Ref<PlayerEntity> keptHero) {
     if (keptHero) {
         playerEntity = keptHero;
-        playerEntity->Init();
     } else {
         playerEntity = Instantiate(Data().levelEphemeral->playerObject)->GetComponent<PlayerEntity>();
         GameChapterManager::Instance().playerEntity = playerEntity;
     }
+    playerEntity->GetComponent<HeroCarForm>()->SetDriving(gameMode == GameMode::CarMode);
+    if (keptHero) playerEntity->Init();  // A new one does that in its first frame.
+
     const LevelConfig& row = *Data().levelConfig->levelConfigTable;
     cameraTran = playerEntity->Object();
     cameraTran->SetPosition(row.PlayerPos);

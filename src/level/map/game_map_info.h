@@ -1,19 +1,23 @@
 #pragma once
 
-#include "foundation/prelude.h"
+#include "actors/cars/game_obstacle_info.h"
 
 namespace game {
 
-/// When and where a runway's obstacles come.
-class GameObstacleInfo : public Asset {  // UNBUILT
-public:
-    std::vector<std::string> neededObstacle;  ///< Templates in "Runway/".
-};
-
 /// The runway of a car chase.
-class GameMapInfo : public Asset {  // UNBUILT
+class GameMapInfo : public Asset {
 public:
-    std::vector<int> neededMap;
+    struct MapInfo {
+        void Describe(Fields& fields);
+
+        int mapName = 0;  ///< One of `neededMap`.
+        Vec3 rotate{};    ///< Not read.
+    };
+
+    void Describe(Fields& fields) override;
+
+    std::vector<int> neededMap;     ///< The numbers of the pieces to load.
+    std::vector<MapInfo> mapInfos;  ///< The order in which they repeat.
     Shared<GameObstacleInfo> obstacleInfo;
 };
 

@@ -221,7 +221,8 @@ void GameDialog::LateUpdate() {
 void GameDialog::UpdateShowGuide(Vec3 playerPos) {
     const Shared<LevelProp> target = GameManager::Instance()->findTarget;
     const Ref<Camera> camera = Camera::Main();
-    if (!isGuideShow || !target || !camera) return _disGuideObj->SetActive(false);
+    const bool isOnFoot = GameManager::Instance()->gameMode == GameMode::RoleMode;  // A road leads only one way.
+    if (!isGuideShow || !isOnFoot || !target || !camera) return _disGuideObj->SetActive(false);
 
     const float distance = Distance(playerPos, target->InitPos) - target->Distance;
     _disGuideObj->SetActive(distance > kGuideHidesWithin);

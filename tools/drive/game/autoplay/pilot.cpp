@@ -1,5 +1,6 @@
 #include "drive/game/autoplay/pilot.h"
 
+#include "drive/game/autoplay/car_pilot.h"
 #include "drive/game/autoplay/foot_pilot.h"
 #include "level/control/game_manager.h"
 
@@ -7,7 +8,7 @@ namespace game::drive {
 
 std::unique_ptr<Pilot> MakePilot() {
     if (GameManager::Instance()->gameMode == GameMode::RoleMode) return std::make_unique<FootPilot>();
-    throw Error("autoplay cannot drive a car");  // UNBUILT
+    return std::make_unique<CarPilot>();
 }
 
 }  // namespace game::drive
