@@ -34,12 +34,6 @@ namespace {
 
 constexpr const char* kBarTemplate = "FigureInfoItem";
 constexpr Color kBarColor{1, 0, 0};
-constexpr const char* kCutsceneCondition = "Animation";
-
-bool IsCutsceneTask() {
-    const auto& task = TaskManager::Instance().presentTask;
-    return task && !task->taskConditions.empty() && task->taskConditions.front().id == kCutsceneCondition;
-}
 
 }  // namespace
 
@@ -162,7 +156,7 @@ void BaseBossEntity::TaskListener(const TaskEventArgs& e) {
     if (!m_creat) return;
     if (e.taskID == m_creat->activateConditionId) {
         WakeForTask();
-    } else if (IsCutsceneTask()) {
+    } else if (level_facts::IsCutsceneTask()) {
         ShowWithBar(false);
     } else if (!Object()->IsActiveSelf()) {
         ShowWithBar(true);

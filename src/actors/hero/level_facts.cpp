@@ -3,6 +3,7 @@
 #include "level/control/game_manager.h"
 #include "level/data/level_data_manager.h"
 #include "level/loading/level_manager.h"
+#include "level/tasks/task_manager.h"
 
 namespace game::level_facts {
 
@@ -12,6 +13,11 @@ bool IsOnFoot() {
 }
 
 bool IsFashionShow() { return LevelManager::Instance().IsFashionShow(); }
+
+bool IsCutsceneTask() {
+    const Shared<TaskSystem>& task = TaskManager::Instance().presentTask;
+    return task && !task->taskConditions.empty() && task->taskConditions.front().id == "Animation";
+}
 
 int Number() { return LevelManager::Instance().level; }
 

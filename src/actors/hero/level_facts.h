@@ -12,6 +12,8 @@ namespace level_facts {
 /// Not in a car chase. Also true between two levels.
 bool IsOnFoot();
 bool IsFashionShow();
+/// The present task plays a cutscene.
+bool IsCutsceneTask();
 /// The level's number in its chapter.
 int Number();
 /// Its row of the level table.

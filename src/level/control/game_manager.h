@@ -24,7 +24,7 @@ class MapRunwayLoad;
 class PedestrianEntity;
 class PlayerEntity;
 class PropPickup;
-class RobPedstrian;
+class RobPedestrianEntity;
 class RoleCondroller;
 class TaskConditionInfo;
 class TaskEventArgs;
@@ -89,7 +89,7 @@ public:
     static inline EMFashion tryOn = EMFashion::none;  ///< The trial fashion that was offered.
 
     GameMode gameMode = GameMode::RoleMode;
-    Ref<RobPedstrian> robPedstrian;
+    Ref<RobPedestrianEntity> robPedstrian;
     Ref<Joystick> joystick;
     Ref<SceneObject> cameraTran;  ///< What the camera follows.
     Ref<SceneObject> canvas;      ///< For bars and labels; its unit is a pixel.
