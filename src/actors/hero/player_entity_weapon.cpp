@@ -48,7 +48,9 @@ bool IsTarget(Ref<BaseBossEntity> enemy) { return enemy && !enemy->IsDeath() && 
 
 Ref<BaseEntity> PlayerEntity::DetectionAttack() {
     const float sight = playerInfo->sightRange;
-    const auto inSight = Tools::LookSight(Object()->Position(), sight, DetectionRangeTools::s_bossTag);
+    auto inSight = Tools::LookSight(Object()->Position(), sight, DetectionRangeTools::s_bossTag);
+    // Drums and boxes have the tag too, so that shots hit them.
+    std::erase_if(inSight, [](const Ref<BaseEntity>& entity) { return !entity.As<BaseBossEntity>(); });
     const Ref<BaseEntity> nearest = Tools::GetBaseEntityDis(Object(), inSight, sight);
     bossEntity = IsTarget(nearest.As<BaseBossEntity>()) ? nearest : nullptr;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "actors/cars/axle_info.h"
+#include "actors/cars/car_data_processing.h"
 #include "combat/entity/base_info.h"
 
 namespace game {

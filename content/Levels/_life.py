@@ -1,0 +1,95 @@
+"""What lives in a street: traps, traffic and passers-by. `placed(layout, spikes(30, 0), ...)` adds them to a layout."""
+
+import dataclasses
+import math
+
+CAMERA_OFFSET = (-54, 69, 0)
+GROWTH_PER_CHAPTER = 1.5
+
+
+@dataclasses.dataclass
+class Thing:
+    nodes: list
+    clear: list = ()  # (x, z, radius) where no enemy may appear.
+
+
+def placed(layout, *things):
+    """A copy of the layout with those things in it."""
+    nodes = [node for thing in things for node in thing.nodes]
+    named = [{**node, "name": f"{node['name']}{index}"} for index, node in enumerate(nodes, len(layout.extras))]
+    return dataclasses.replace(layout, extras=[*layout.extras, *named],
+                               keep_clear=[*layout.keep_clear, *(spot for thing in things for spot in thing.clear)])
+
+
+def spikes(x, z, speed=1):
+    return Thing([_node("Spikes", x, z, speed=speed)], [(x, z, 6)])
+
+
+def fire(x, z):
+    return Thing([_node("FireGrate", x, z)], [(x, z, 6)])
+
+
+def laser(x, z=0, length=14, yaw=0, cycle=1):
+    """Across the street, unless it is turned. It is on and off for twice `cycle` whole seconds each."""
+    posts = [_ahead(x, z, yaw, side * length / 2) for side in (1, -1)]
+    return Thing([_node("Laser", x, z, yaw, reach=length / 2, back=-length / 2, cycle=cycle)], [(*at, 4) for at in posts])
+
+
+def barrels(x, z, yaw=270, interval=4, skew=8):
+    """A chute whose barrels roll towards the start, until they meet a wall or a prop."""
+    return Thing([_node("BarrelChute", x, z, yaw, interval=interval, skew=skew)], [(x, z, 9)])
+
+
+def drum(x, z, chapter=1):
+    return Thing([_node("OilDrum", x, z, atk=round(100 * GROWTH_PER_CHAPTER ** (chapter - 1)))], [(x, z, 5)])
+
+
+def pillar(x, z):
+    return Thing([_node("Pillar", x, z)], [(x, z, 6)])
+
+
+def boxes(x, z):
+    return Thing([_node("Breakable", x, z)], [(x, z, 6)])
+
+
+def gate(x, switch, group=1, reach=15, start=(0, 0)):
+    """A laser fence across the street, and at `switch`, an (x, z), the button that opens it.
+    `start` is where the layout lies in the world."""
+    camera = [start[0] + x + CAMERA_OFFSET[0], CAMERA_OFFSET[1], start[1]]
+    return Thing([_node("LaserGate", x, -reach, length=2 * reach, group=group),
+                  _node("Switch", *switch, group=group, camera=camera)],
+                 [(x, z, 6) for z in range(-reach, reach + 1, 5)])
+
+
+def traffic(points, look=1, speed=0.4):
+    """A car that drives from the last (x, z) through all of them, rests there for two seconds and starts again.
+    Its touch kills, and it drives through cover: keep its way free, and away from the start and the exit."""
+    (x, z), (to_x, to_z) = points[-1], points[0]
+    yaw = round(math.degrees(math.atan2(to_x - x, to_z - z)))
+    return Thing([_node("Car", x, z, yaw, path=_path(points), drives=True, look=look, speed=speed)], [(x, z, 10)])
+
+
+def stroller(points, look="Man"):
+    """Someone from Kit/People/Cast who walks to and fro along three or more (x, z), inside the walls."""
+    if len(points) < 3:
+        raise ValueError("a stroller needs three points")
+    return Thing([_node("Pedestrian", *points[0], path=_path(points), look=look)])
+
+
+def kiosk(shop, x, z, yaw=270):
+    """`shop` is Eatery, Weapon or Car."""
+    counter_x, counter_z = _ahead(x, z, yaw, 6)
+    return Thing([_node(shop + "Kiosk", x, z, yaw, counter=[counter_x, 0, counter_z])], [(x, z, 9)])
+
+
+def _node(template, x, z, yaw=0, **values):
+    node = {"name": template, "use": "City/" + template, "position": [x, 0, z], "rotation": [0, yaw, 0]}
+    return {**node, "with": values} if values else node
+
+
+def _path(points):
+    return [[x, 0, z] for x, z in points]
+
+
+def _ahead(x, z, yaw, distance):
+    return round(x + distance * math.sin(math.radians(yaw)), 2), round(z + distance * math.cos(math.radians(yaw)), 2)
