@@ -11,7 +11,7 @@ PISTOL = [{"extrude": [[-2.4, 0], [-1, 0], [-0.5, 1.7], [2.6, 1.7], [2.6, 2.9], 
 TYRE = [{"torus": [1.3, 1.1], "turn": [90, 0, 0], "at": [0, 1.8, 0], "color": "tyre*1.6"},
         {"cylinder": [0.9, 0.8], "turn": [90, 0, 0], "at": [0, 1.8, 0], "sides": 6, "color": "#FFD24A glow"}]
 
-for shop, colour, emblem, keeper in (("Eatery", "#E5484D", BURGER, "Woman"), ("Weapon", "#4C74E0", PISTOL, "Watchman"),
+for shop, colour, emblem, keeper in (("Eatery", "#E5484D", BURGER, "Woman"), ("Weapon", "#4C74E0", PISTOL, "Student"),
                                      ("Car", "#22A699", TYRE, "Man")):
     asset(f"City/{shop}Kiosk", {
         "params": {"counter": [0, 0, 0]},

@@ -20,8 +20,9 @@ SITE_LANDMARK_X = 116
 def chunk(layout, district, rng):
     parts = [*(_site if district.site else _town)(layout, district, rng), *layout.decor]
     scenery = [{"name": "Street", "model": {"use": KIT + "Piece", "parts": parts}}]
-    scenery += [_prop(index, layout, district, *placed) for index, placed in enumerate(obstacles(layout, district))]
-    children = [{"name": "Scenery", "components": {"StaticScenery": {}}, "children": scenery}, *_bounds(layout)]
+    # Cover is not merged with the street, so that each piece can fade in front of the hero.
+    cover = [_prop(index, layout, district, *placed) for index, placed in enumerate(obstacles(layout, district))]
+    children = [{"name": "Scenery", "components": {"StaticScenery": {}}, "children": scenery}, *cover, *_bounds(layout)]
     if district.overhead and layout.half_width == 22:
         children.append({"name": "deng", "parts": [_piece(district.overhead, x, 0) for x in (-34, 112, 122)]})
     return {"palette": KIT + "Palettes/" + district.name, "children": [*children, *layout.extras]}

@@ -4,6 +4,7 @@
 
 #include "actors/animation/player_animator.h"
 #include "actors/enemies/boss_tables.h"
+#include "actors/hero/level_facts.h"
 #include "combat/buffs/buff_able.h"
 #include "combat/movement/ai_move_able.h"
 #include "combat/movement/rotation_able.h"

@@ -37,7 +37,7 @@ Ref<WheelEffect> TyreMarks() {
 
 void CarEntity::TakeLights() {
     const Ref<SceneObject> lights = carEffects.at(kLightsEffect)->Child(0);
-    for (int child = 0; Shared<Material>* light : {&r_s_g, &l_s_g, &r_g, &l_g}) {
+    for (int child = 0; Shared<Material> * light : {&r_s_g, &l_s_g, &r_g, &l_g}) {
         *light = lights->Child(child++)->GetComponent<Renderer>()->OwnMaterial();
     }
 }
@@ -53,7 +53,8 @@ void CarEntity::OpenLight() {
 
 void CarEntity::HideLight() {
     _index = kFullLight;
-    time_1.StartCountTime(kDimInterval, {this, [this] { StepLights(-float{kFullLight} / kDimSteps); }}, true, kDimSteps);
+    time_1.StartCountTime(kDimInterval, {this, [this] { StepLights(-float{kFullLight} / kDimSteps); }}, true,
+                          kDimSteps);
 }
 
 void CarEntity::StepLights(float change) {

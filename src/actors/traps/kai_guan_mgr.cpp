@@ -61,7 +61,9 @@ void KaiGuanMgr::Fire() {
     const Ref<CameraEntity> camera = GameManager::Instance()->cameraEntity;
     for (const Ref<JiguangMgr>& group : FubenInitManager::Instance()->GetJiGuang(groupId)) {
         camera->SetEnabled(false);
-        Tweens::Move(camera->Object(), cameraPos, kCameraMoveSeconds).OnComplete({this, [this, group] { Close(group); }});
+        Tweens::Move(camera->Object(), cameraPos, kCameraMoveSeconds).OnComplete({this, [this, group] {
+                                                                                      Close(group);
+                                                                                  }});
     }
 }
 

@@ -1,11 +1,15 @@
 #include "drive/game/autoplay/hazards.h"
 
+#include "actors/traffic/car_info.h"
+#include "actors/traps/tray_entity.h"
+#include "combat/contacts/collider_detection.h"
 #include "combat/effects/effect_manager.h"
 #include "combat/effects/tip_line.h"
 #include "combat/entity/entity_type.h"
 #include "combat/projectiles/flying_object.h"
 #include "combat/projectiles/flying_object_manager.h"
 #include "combat/skills/areas/sustained_damage_range_capule.h"
+#include "engine/scene/scenes.h"
 
 namespace game::drive {
 
@@ -18,6 +22,8 @@ constexpr float kShotRadius = 3;
 constexpr float kHighestShot = 8;    ///< Above it a shot is a lob, which has a marker.
 constexpr float kFastestShot = 150;  ///< Anything faster is a pooled shot that has been fired anew.
 constexpr float kFireWallReach = 12;
+constexpr float kCarHalfLength = 6;
+constexpr float kCarBerth = 6;
 
 Vec3 OnGround(Vec3 point) { return WithY(point, 0); }
 
@@ -70,6 +76,16 @@ void AddEffect(std::vector<Hazard>& hazards, const FXHandle& effect) {
     }
 }
 
+/// Around the part of a trap that hurts, if that is switched on.
+void AddTrap(std::vector<Hazard>& hazards, const Collider& reach, Vec3 velocity) {
+    if (!reach.IsEnabled()) return;
+    const Bounds box = reach.WorldBounds();
+    if (box.max.y <= 0) return;
+    const float radius = std::min(box.max.x - box.min.x, box.max.z - box.min.z) / 2;
+    const Vec3 inset{radius, 0, radius};
+    hazards.push_back({OnGround(box.min) + inset, OnGround(box.max) - inset, radius + 1, velocity});
+}
+
 }  // namespace
 
 float Hazard::Depth(Vec3 point, float seconds) const {
@@ -105,6 +121,15 @@ std::vector<Hazard> HazardWatch::Look(float seconds) {
         const Sighting seen = Track(shot, seconds);
         if (seen.age < kReactionSeconds || shot->Position().y > kHighestShot) continue;
         hazards.push_back({seen.position, seen.position, kShotRadius, seen.velocity});
+    }
+    for (const Ref<ColliderDetection>& relay : Scenes::FindComponents<ColliderDetection>()) {
+        if (!relay->Object()->GetComponentInParent<TrayEntity>()) continue;
+        AddTrap(hazards, *relay->GetComponent<Collider>(), Track(relay->Object(), seconds).velocity);
+    }
+    for (const Ref<CarInfo>& car : Scenes::FindComponents<CarInfo>()) {
+        const Sighting seen = Track(car->Object(), seconds);
+        const Vec3 half = car->Object()->Forward() * kCarHalfLength;
+        hazards.push_back({seen.position - half, seen.position + half, kCarBerth, seen.velocity});
     }
     return hazards;
 }
