@@ -12,11 +12,13 @@
 #include "playerdata/account/user_data_manager.h"
 #include "playerdata/rewards/item_tools.h"
 #include "shop/funds/grow_up_fund_data.h"
+#include "shop/gifts/level_gifts.h"
 #include "shop/purchases/product_config.h"
 #include "shop/shop_steps.h"
 #include "shop/shop_texts.h"
 #include "shop/store/stor_data.h"
 #include "shop/store/store_dialog.h"
+#include "ui/input/scroll_view_group.h"
 
 namespace game {
 
@@ -46,6 +48,10 @@ void StoreGift::Describe(Fields& fields) {
     fields("btn_buy", btn_buy);
     fields("btn_claim", btn_claim);
     fields("txt_LevelUpGiftPrices", txt_LevelUpGiftPrices);
+    fields("fashionScrollView", fashionScrollView);
+    fields("Toogles_Select", Toogles_Select);
+    fields("GiftItems", GiftItems);
+    fields("m_cruuShowIndex", m_cruuShowIndex);
     fields.Method("OnClickBuySpeedUp", this, &StoreGift::OnClickBuySpeedUp);
     fields.Method("OnClickBuyLevelUpGift", this, &StoreGift::OnClickBuyLevelUpGift);
     fields.Method("OnClickClaimLevelUpGift", this, &StoreGift::OnClickClaimLevelUpGift);

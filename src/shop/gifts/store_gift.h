@@ -11,6 +11,9 @@ class Text;
 
 namespace game {
 
+class GiftItem;
+class ScrollViewGroup;
+
 /// The store's gift area: the three speed-up packs, and the level-up gift with its strip of rewards.
 class StoreGift : public Component {
 public:
@@ -64,6 +67,12 @@ private:
     Ref<Button> btn_buy;
     Ref<Button> btn_claim;
     Ref<Text> txt_LevelUpGiftPrices;
+
+    // For a pager of gift cells, which the page does not have.
+    Ref<ScrollViewGroup> fashionScrollView;
+    std::vector<Ref<SceneObject>> Toogles_Select;
+    std::vector<Ref<GiftItem>> GiftItems;
+    int m_cruuShowIndex = -1;
 };
 
 }  // namespace game
