@@ -4,6 +4,7 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERS
 endif()
 
 option(TUVRIN_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(TUVRIN_FUZZ "Record coverage for libFuzzer, and build tuvrin-fuzz" OFF)
 
 # Tick counts and rewards depend on exact 32-bit floats: no fused multiply-add and no fast-math.
 set(COMPILE_FLAGS -std=c++20 -pthread -O1 -gline-tables-only -gdwarf-4 -ffp-contract=off
@@ -13,6 +14,9 @@ if(TUVRIN_SANITIZE)
     set(SANITIZERS -fsanitize=address,undefined -fno-sanitize=float-divide-by-zero -fno-sanitize-recover=all)
     list(APPEND COMPILE_FLAGS ${SANITIZERS} -fno-omit-frame-pointer)
     add_link_options(${SANITIZERS})
+endif()
+if(TUVRIN_FUZZ)
+    list(APPEND COMPILE_FLAGS -fsanitize=fuzzer-no-link)
 endif()
 add_compile_options(${COMPILE_FLAGS} -Wall -Wextra -Werror -Wno-overloaded-virtual -Wno-missing-field-initializers)
 
