@@ -2,6 +2,7 @@
 
 from dataclasses import replace
 
+from Levels import _life as life
 from Levels._description import Layout
 
 
@@ -18,6 +19,16 @@ def with_chest(layout, x, z, chance=0.35):
 def pair(prop, x, z, yaw=270):
     """The same cover on both sides of the middle."""
     return [(prop, x, z, yaw), (prop, x, -z, yaw)]
+
+
+def cross_traffic(look):
+    """For "crossroads": a car that crosses the fight, turns out of sight and crosses it again."""
+    return life.traffic([(56, -48), (44, -48), (44, 48), (56, 48)], look)
+
+
+def passer_by(x, side, look):
+    """Someone who keeps to the wall, on the left for `side` 1."""
+    return life.stroller([(x, 13 * side), (x + 12, 13.5 * side), (x + 24, 13 * side)], look)
 
 
 def arena(emblem, prop):

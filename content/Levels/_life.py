@@ -3,7 +3,7 @@
 import dataclasses
 import math
 
-CAMERA_OFFSET = (-54, 69, 0)
+CAMERA_OFFSET = (-44, 72, 0)
 GROWTH_PER_CHAPTER = 1.5
 
 

@@ -94,8 +94,9 @@ def _site(layout, district, rng):
 
 def _site_crossing(site, wall):
     """It takes the place of two edges on each side."""
-    yield _piece(site.floor, JUNCTION_X, wall + FLOOR_WIDTH / 2, row=[2, PLOT, 0, 0], repeat=[5, 0, 0, FLOOR_WIDTH], mirror="z")
-    yield _piece(site.lane, JUNCTION_X, wall + PLOT / 2, 90, repeat=[4, 0, 0, PLOT], mirror="z")
+    yield _piece(site.floor, JUNCTION_X, wall + FLOOR_WIDTH / 2, row=[2, PLOT, 0, 0], repeat=[5, 0, 0, FLOOR_WIDTH],
+                 mirror="z")
+    yield _piece(site.lane, JUNCTION_X, 0, 90, y=0.02, row=[9, 0, 0, PLOT])
     yield _piece(site.fence, JUNCTION_X, wall + 0.8, row=[2, 30, 0, 0], mirror="z")
 
 

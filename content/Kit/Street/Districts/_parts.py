@@ -77,7 +77,8 @@ def tiles(columns, rows, colour="paving", joint=0.2):
     """A floor of that many slabs."""
     width, depth = 20 / columns, 16 / rows
     return group(ORIGIN, plane([20, 16], [0, GROUT, 0], "grout"),
-                 plane([width - joint, depth - joint], [0, FLOOR, 0], colour, row=[along(columns, width), across(rows, depth)]))
+                 plane([width - joint, depth - joint], [0, FLOOR, 0], colour,
+                       row=[along(columns, width), across(rows, depth)]))
 
 
 def land(colour="ground", start=0, y=FLOOR):

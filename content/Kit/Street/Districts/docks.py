@@ -26,13 +26,16 @@ model("Container", box([15, 6, 6.6], ORIGIN, "cargo"),
       bar([15.4, 5.4, 0.25], [0, 3, 1], "steel", mirror="z", until=0),
       panel([4.4, 1.6], [-3.6, 4, 3.5], WHITE, around=2), shade([15, 7]), cargo=CARGO)
 model("Forklift", box([5.4, 2.6, 4.2], [-1, 0.8, 0], YELLOW, bevel=0.4), group([-1, 0, 0], wheels(1.7, 2, 1.1)),
-      box([1.6, 1.4, 2], [-1.4, 3.4, 0], "tyre"), group([-1, 3.4, 0], box([0.3, 3, 0.3], [1.6, 0, 1.7], "metal", mirror="xz")),
+      box([1.6, 1.4, 2], [-1.4, 3.4, 0], "tyre"),
+      group([-1, 3.4, 0], box([0.3, 3, 0.3], [1.6, 0, 1.7], "metal", mirror="xz")),
       box([3.8, 0.3, 3.9], [-1, 6.4, 0], YELLOW), bulb(0.45, [-2, 7, 0], "hazard"),
       box([0.4, 7, 0.5], [1.9, 0.3, 1.2], "metal", mirror="z"), piece("Crate", [3.5, 1, 0], scale=0.62), shade([9, 5]))
 model("FishCrates", box([7.6, 0.6, 4.6], ORIGIN, "wood"),
-      group([0, 0.6, 0], box([3.5, 1.6, 4.2], ORIGIN, "tub"), box([3.5, 1.6, 4.2], [0, 1.7, 0], "tub*0.9", turn=[0, 5, 0]),
+      group([0, 0.6, 0], box([3.5, 1.6, 4.2], ORIGIN, "tub"),
+            box([3.5, 1.6, 4.2], [0, 1.7, 0], "tub*0.9", turn=[0, 5, 0]),
             plane([3, 3.6], [0, 3.35, 0], "#CFE8F0"),
-            ball([1.2, 0.3, 0.4], [0, 3.5, 0], "#5A86B0", sides=4, row=across(3, 1.1), jitter=scattered(0.2, 0, 0.1, 20)),
+            ball([1.2, 0.3, 0.4], [0, 3.5, 0], "#5A86B0", sides=4, row=across(3, 1.1),
+                 jitter=scattered(0.2, 0, 0.1, 20)),
             row=along(2, 3.8)), shade([8, 5]), tub=["#2F7FB8", "#E07838"])
 model("Buoy", cylinder([2.6, 1.8], ORIGIN, RED, bevel=0.4), cylinder([1.7, 2], [0, 1.8, 0], WHITE, taper=0.75),
       cylinder([1.25, 2], [0, 3.8, 0], RED, taper=0.6), bulb(0.7, [0, 6.4, 0], "#FFD24A"), shade(5))
@@ -45,7 +48,8 @@ model("ChainFence", box([1, 3.6, 1], [-5, 0, 0], YELLOW), box([1, 3.6, 1], ORIGI
 model("Harbour", land("#176484 glow", 1, WATER_Y), box([20, 4.3, 2], [0, -4, -1], "stone*0.7"),
       plane([2, 2], [0, 0.33, -1], ["kerb", "tyre*1.6"], row=along(10, 2)),
       plane([20, 0.9], [0, WATER_Y + 0.06, -3], "#4A98A8 glow"),
-      plane([0.35, 3], [0, WATER_Y + 0.06, -20], "#3C94B0 glow", row=[along(3, 6.6), across(6, 6)], jitter=scattered(3, 2.5, 0.5, 0)),
+      plane([0.35, 3], [0, WATER_Y + 0.06, -20], "#3C94B0 glow", row=[along(3, 6.6), across(6, 6)],
+            jitter=scattered(3, 2.5, 0.5, 0)),
       lathe([[0.8, 0], [0.6, 1.2], [1.1, 1.5], [0, 1.9]], [5, 0.3, -1], "metal", sides=6))
 model("Floodlight", box([0.6, 14, 0.6], ORIGIN, "steel"), bar([3.6, 1.4, 1], [0, 14, 0.3], "metal"),
       bar([1.3, 1, 1.2], [0.9, 14.1, 0.6], "lampLight", mirror="x"), halo(12, [0, 0.03, 7], "lampPool"))
@@ -55,7 +59,8 @@ HULL = [[-10, -3.6], [5, -3.6], [9, -2], [11, 0], [9, 2], [5, 3.6], [-10, 3.6], 
 model("Trawler", piece("Harbour"), group(
     [0, WATER_Y, -7.6], extrude(HULL, [0, 1, 0], "hull", depth=3.4, turn=FACING),
     extrude(HULL, [0, 2.7, 0], "wood", depth=0.2, turn=FACING, scale=0.86),
-    box([6, 4, 4.6], [1, 2.7, 0], WHITE), bar([6.1, 1.2, 3.8], [1, 5.4, 0], "lit"), bar([5, 1.2, 4.7], [1, 5.4, 0], "lit"),
+    box([6, 4, 4.6], [1, 2.7, 0], WHITE), bar([6.1, 1.2, 3.8], [1, 5.4, 0], "lit"),
+    bar([5, 1.2, 4.7], [1, 5.4, 0], "lit"),
     box([6.8, 0.5, 5.2], [1, 6.7, 0], "hull"), cylinder([0.9, 3], [0, 7, 0], YELLOW, sides=6),
     tube([[-4, 2.7, 0], [-4, 12, 0], [-9, 8, 0]], 0.22, WHITE), dome([2, 1.4, 2], [-7, 2.8, 0], "#3F9070", sides=6),
     torus([0.9, 0.35], [7, 3, 0], "hazard", sides=8)), hull=[RED, "#2F7FB8"])
@@ -67,18 +72,23 @@ model("Freighter", piece("Harbour"), group(
     cylinder([1.8, 4], [-19, 15.6, 0], RED), cylinder([0.3, 9], [21, 5.6, 0], YELLOW, sides=4)))
 
 # The yard
-model("Stacks", land(), piece("Container", [0, 0, -5], variant=1), piece("Container", [0.6, 0, -13], variant=1, repeat=upward(2, 6.1)),
+model("Stacks", land(), piece("Container", [0, 0, -5], variant=1),
+      piece("Container", [0.6, 0, -13], variant=1, repeat=upward(2, 6.1)),
       piece("Container", [0, 0, -21], variant=1, repeat=upward(2, 6.1)),
       box([17, 12, 7], [0, 0, -42], "cargo", row=across(4, 8.5)), cargo=CARGO)
-model("DockShed", land(), piece("Warehouse", [0, 0, -7]), piece("Backlot", [0, 0, -32]), piece("Barrels", [6, 0, -3.6], scale=0.8),
+model("DockShed", land(), piece("Warehouse", [0, 0, -7]), piece("Backlot", [0, 0, -32]),
+      piece("Barrels", [6, 0, -3.6], scale=0.8),
       piece("FishCrates", [-4, 0, -3.6], scale=0.8), piece("Floodlight", [9, 0, -1]))
 model("QuayCrane", land(), group(
-    [0, 0, -7], tube([[5, 0, 5], [2.4, 13, 2.4]], 0.6, YELLOW, mirror="xz"), box([12, 1.2, 1.6], [0, 0, 5], "metal", mirror="z"),
+    [0, 0, -7], tube([[5, 0, 5], [2.4, 13, 2.4]], 0.6, YELLOW, mirror="xz"),
+    box([12, 1.2, 1.6], [0, 0, 5], "metal", mirror="z"),
     box([7, 1, 7], [0, 12.6, 0], "metal"), group(
         [0, 13.6, 0], box([7, 4.6, 5], [-1, 0, 0], YELLOW), bar([2.4, 2, 5.2], [1.5, 2.8, 0], "lit"),
-        tube([[2, 0.5, 1.2], [18, 9, 0.3]], 0.4, YELLOW, mirror="z"), tube([[-3, 4.6, 0], [-1, 10, 0], [18, 9, 0], [18, -1, 0]], 0.18, "metal"),
+        tube([[2, 0.5, 1.2], [18, 9, 0.3]], 0.4, YELLOW, mirror="z"),
+    tube([[-3, 4.6, 0], [-1, 10, 0], [18, 9, 0], [18, -1, 0]], 0.18, "metal"),
         piece("Crate", [18, -5.6, 0]), turn=[0, 8, 0])),
-      piece("Container", [0, 0, -24], 90, variant=1, row=along(2, 8)), box([17, 12, 7], [0, 0, -48], "cargo", row=across(4, 8.5)),
+      piece("Container", [0, 0, -24], 90, variant=1, row=along(2, 8)),
+      box([17, 12, 7], [0, 0, -48], "cargo", row=across(4, 8.5)),
       cargo=CARGO)
 
 model("GantryCrane", group(
@@ -87,4 +97,5 @@ model("GantryCrane", group(
     panel([2.4, 2.2], [0, 21.1, 4.85], WHITE, row=along(8, 6.4)), box([7, 3.4, 9], [-3, 20.4, 0], WHITE),
     panel([5, 1.5], [-3, 22.8, 4.9], "lit"), box([0.25, 7, 0.25], [-3, 14, 0], "metal", row=along(2, 6)),
     piece("Container", [-3, 8, 0], palette={"cargo": YELLOW}), bulb(0.8, [14, 23, 4], "taillight", mirror="x")),
-      piece("Container", [0, 0, -20], row=along(2, 15.6), repeat=upward(2, 6.1)), halo([18, 12], [0, 0.04, 0], "lampPool"))
+      piece("Container", [0, 0, -20], row=along(2, 15.6), repeat=upward(2, 6.1)),
+      halo([18, 12], [0, 0.04, 0], "lampPool"))
