@@ -80,7 +80,8 @@ def _piece_numbers(chapter):
 
 def pieces(chapter, rng):
     for index, number in enumerate(_piece_numbers(chapter)):
-        parts = [*_road(), *_sides(chapter.district, rng), *([_gantry()] if index == PIECES - 1 else [])]
+        sides = _site_sides(chapter.district.site, index) if chapter.district.site else _sides(chapter.district, rng)
+        parts = [*_road(), *sides, *([_gantry()] if index == PIECES - 1 else [])]
         scenery = {"name": "Scenery", "position": [MIDDLE, 0, 0], "model": {"use": KIT + "Piece", "parts": parts}}
         asset(f"Runway/Game_Map_0{number}",
               {"palette": KIT + "Palettes/" + chapter.district.name, "children": [scenery, *_bounds()]})
@@ -92,11 +93,20 @@ def _part(name, x, z, yaw=0, **more):
 
 
 def _road():
-    yield {"plane": [400, LENGTH], "at": [0, -0.5, LENGTH / 2], "color": "ground"}
     yield from (_part("Highway", 0, z + TILE / 2) for z in range(0, LENGTH, TILE))
 
 
+def _site_sides(site, piece):
+    plot, verge = LENGTH / PLOTS, BARRIER + 2
+    yield {"plane": [2 * verge, LENGTH], "at": [0, -0.5, LENGTH / 2], "color": "ground"}
+    for index in range(PLOTS):
+        for side, edges in ((-1, site.left), (1, site.right)):
+            yield _part(edges[(piece * PLOTS + index) % len(edges)], side * verge, (index + 0.5) * plot, -90 * side,
+                        scale=[plot / 20, 1, 1])
+
+
 def _sides(district, rng):
+    yield {"plane": [400, LENGTH], "at": [0, -0.5, LENGTH / 2], "color": "ground"}
     plot = LENGTH / PLOTS
     stretch = {"scale": [plot / 20, 1, 1]}
     for index in range(PLOTS):

@@ -33,5 +33,5 @@ LAYOUTS = [
     life.placed(SNOWMEN, life.spikes(32, 7, speed=1.5), life.spikes(46, -7, speed=1.5), life.spikes(60, 7, speed=1.5)),
     life.placed(FORT, life.barrels(82, 12, skew=2), life.barrels(82, -12, interval=5, skew=2)),
     life.placed(CORNER, cross_traffic(look=3), life.boxes(30, 0), life.spikes(76, 1)),
-    life.placed(DRIFTS, life.spikes(50, 10), life.spikes(50, -10), life.fire(72, 0), life.boxes(28, 0)),
+    life.placed(DRIFTS, life.spikes(50, 10), life.spikes(50, -10), life.spikes(72, 0), life.boxes(28, 0)),
 ]
