@@ -38,6 +38,16 @@ TEST_F(Movement, ATurnFollowsTheEntitysTimeScaleAndEndsByItself) {
     EXPECT_NEAR(Yaw(), 200, 0.01f);
 }
 
+TEST_F(Movement, AWalkerLeftInTheAirComesDownAndFindsItsWayAgain) {
+    body->SetPosition({0, 7, 0});
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        mover->SetDestination(Vec3(20, 0, 0), arrive);
+        RunSeconds(1);
+    }
+    EXPECT_NEAR(body->Position().y, 0, 0.2f);
+    EXPECT_GT(body->Position().x, 1);
+}
+
 TEST_F(Movement, AStunHoldsATurnBackAndNeverInventsOne) {
     body->SetEulerAngles({0, 120, 0});
     rotation->SetAble(false);

@@ -147,6 +147,7 @@ TEST_F(LevelDataTest, EveryLevelOfTheFirstChapterAndTheShowLoadsAndCanBeWalked) 
              {LevelDifficulty::Nightmare, LevelDifficulty::Difficult, LevelDifficulty::Normal}) {
             Load(1, level, difficulty);
         }
+        if (Data().levelConfig->levelInfo->gameMapInfo) continue;  // A chase has a road instead.
         for (const Shared<KillInfo>& fight : Data().levelConfig->levelInfo->mapGroupsInfo->mapKillInfos) {
             ExpectWalkable(*fight, "MapAssets/Chapter_1/MC/");
         }

@@ -67,6 +67,8 @@ std::vector<Vec3> AIMoveAble::CalculatePath(Vec3 targetPosition) {
     const Vec3 inset = Normalized(targetPosition - position) * kEndInset;
     const auto from = Navigation::SamplePosition(position + inset, SampleRangeStar);
     const auto to = Navigation::SamplePosition(targetPosition - inset, SampleRangeEnd);
+    // Left in the air, as by a rising pillar, it would never find a path again.
+    if (!from && position.y > 0) Controller->Move(-kUp * position.y);
     if (!from || !to) return {};
 
     m_navMeshPath = Navigation::CalculatePath(*from, *to);
