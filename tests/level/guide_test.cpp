@@ -1,9 +1,11 @@
 #include "engine/render/material.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "equipment/model/equip_tools.h"
 #include "level/guide/guide_id.h"
 #include "level/guide/guide_manager.h"
 #include "level/guide/guide_mask_controller.h"
+#include "playerdata/account/user_data_manager.h"
 #include "tasks/task_fixture.h"
 #include "ui/windows/ui_layer_manager.h"
 #include "ui/windows/ui_manager.h"
@@ -116,12 +118,19 @@ children:
     EXPECT_TRUE(CanGoOn());
 }
 
-TEST_F(GuideTest, TheFirstLobbyPointsAtTheGear) {
+TEST_F(GuideTest, TheFirstLobbyLeadsToALevelForTheWeapon) {
     Do("until PrivacyUIWindow");
     GuideID::SetPass(GuideID::StartGame, true);
     Do("tap Accept\nuntil MainScene");
+    Account().SetUserLevel(2);
     ReadLines(1);
-    Do("wait 1\ntap EquipTab/btn\nwait 1");
+    for (const char* control : {"EquipTab/btn", "LButtons/Weapon", "btnLeft", "LevelOne"}) {
+        Do(Format("wait 1.5\ntap {0}", control));
+    }
+    ReadLines(1);
+    Do("wait 1\ntap CloseButton\nwait 1");
+    EXPECT_EQ(EquipTools::GetEquipUse(AllEquipType::Weapon)->level(), 2);
+    EXPECT_FALSE(IsOpen("IntensifyUIWindow"));
     EXPECT_FALSE(GuideID::IsUnPass(GuideID::EquipLevelUp));
     EXPECT_FALSE(Mask()->IsActive());
 }

@@ -1,4 +1,4 @@
-"""The bag's props as models for their previews, about 4.4 units across and centred on the origin."""
+"""The currencies and the bag's props as models for their previews, about 4.4 units across and centred on the origin."""
 
 from math import cos, pi, sin
 
@@ -93,6 +93,16 @@ PROPS = {
     "JueXingShiBao": [turned([[0, -2.1], [1.4, -2], [1.85, -1.1], [1.4, -0.1], [0.7, 0.3], [1.15, 0.9], [0, 0.7]], "#A86A3A"),
                       {"torus": [0.78, 0.16], "at": [0, 0.3, 0], "color": GOLD}, {"parts": CRYSTALS, "at": [0, 0.4, 0]},
                       flat(star(2, 0.6, 0.36), 0.4, GOLD, (0, -1.1, 1.68))],
+    "JingYan": [flat(star(3, 2.1, 2.1), 0.7, GRADES[1], bevel=0.15),
+                flat([[-0.9, -0.5], [0, 0.1], [0.9, -0.5], [0.9, 0], [0, 0.6], [-0.9, 0]], 0.9, WHITE, row=[2, 0, 0.8, 0])],
+    "JinBi": [rod(2, 0.5, [0, 0, 0], GOLD, 16, turn=[90, 0, 0], bevel=0.12),
+              rod(1.55, 0.56, [0, 0, 0], "#E8900F", 16, turn=[90, 0, 0]), flat(star(5, 1.2, 0.55), 0.8, "#FFE9A8")],
+    "ZuanShi": [turned([[0, -2], [2.1, 0.5], [1.3, 1.6], [0, 1.6]], "#4FD6FF", sides=8)],
+    "BaoShi": [turned([[0, -0.9], [1.1, -0.9], [2, 0], [1.1, 0.9], [0, 0.9]], "#FF4F8F", sides=8, turn=[90, 0, 0])],
+    "YiNeng": [turned([[0, -2], [1.1, -1.7], [1.55, -0.7], [1.2, 0.3], [0.4, 1.2], [0, 2.2]], GRADES[3], top="#FF9BE0"),
+               ball([0.6, 0.75, 1.65], [0, -0.8, 0], "#F3E4FF glow", 8)],
+    "TiLi": [flat([[-0.3, 2.1], [1.2, 2.1], [0.4, 0.6], [1.6, 0.6], [-0.8, -2.2], [-0.3, -0.3], [-1.5, -0.3]], 0.7, "#FFE03D")],
+    "TianFu": [flat(star(4, 2.2, 0.85), 0.7, "#2BD9D0"), flat(star(4, 1.1, 0.4), 0.95, f"{WHITE} glow")],
     **{f"TianFuQiu{grade}": orb(grade) for grade in GRADES},
     **{f"RongHeBaoXiang{grade}": jewel_box(grade) for grade in GRADES},
 }

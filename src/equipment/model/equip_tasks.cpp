@@ -1,5 +1,6 @@
 #include "equipment/manager/equip_manager.h"
 #include "equipment/model/equip_tools.h"
+#include "equipment/model/include_mgr.h"
 #include "foundation/events/event_center.h"
 #include "foundation/tables/content_manager.h"
 #include "playerdata/account/user_data_manager.h"
@@ -13,14 +14,15 @@ namespace {
 constexpr int kLevelTask = 3;
 constexpr int kStarTask = 4;
 constexpr int kTierTask = 9;
+constexpr int kInlayTask = 10;
 constexpr int kEntriesNeeded = 6;
 
 /// Reports each task of that type whose target enough entries reach, jewel sockets included.
-void ReportFulfilled(int taskType, int (*progressOf)(const EquipUseInfo&)) {
+void ReportFulfilled(int taskType, bool (*fulfils)(const EquipUseInfo&, int target)) {
     if (Account().Activity7DaysData->m_IsActivity7DaysEnd) return;
     for (const auto& task : ContentManager::Instance().DicActivity7DaysConfig.Values()) {
         if (task->targetType != taskType) continue;
-        const auto reaches = [&](const auto& entry) { return progressOf(*entry) >= task->targetLevel; };
+        const auto reaches = [&](const auto& entry) { return fulfils(*entry, task->targetLevel); };
         if (std::ranges::count_if(EquipManager::Instance().contentSave->useEquip, reaches) >= kEntriesNeeded) {
             EventCenter::Broadcast(MyEventType::Activity7Days, taskType, task->targetLevel, false, false);
         }
@@ -30,15 +32,28 @@ void ReportFulfilled(int taskType, int (*progressOf)(const EquipUseInfo&)) {
 }  // namespace
 
 void AchievementLevel(int /*value*/) {
-    ReportFulfilled(kLevelTask, [](const EquipUseInfo& entry) { return entry.level(); });
+    ReportFulfilled(kLevelTask, [](const EquipUseInfo& entry, int target) { return entry.level() >= target; });
 }
 
 void AchievementStar(int /*value*/) {
-    ReportFulfilled(kStarTask, [](const EquipUseInfo& entry) { return GetStarGrade(entry.equipInfos->starLevel) + 1; });
+    ReportFulfilled(kStarTask, [](const EquipUseInfo& entry, int target) {
+        return GetStarGrade(entry.equipInfos->starLevel) + 1 >= target;
+    });
 }
 
 void AchievementJu(int /*value*/) {
-    ReportFulfilled(kTierTask, [](const EquipUseInfo& entry) { return entry.equipInfos->jurisdiction; });
+    ReportFulfilled(kTierTask,
+                    [](const EquipUseInfo& entry, int target) { return entry.equipInfos->jurisdiction >= target; });
+}
+
+void AchievementInlay() {
+    ReportFulfilled(kInlayTask, [](const EquipUseInfo& entry, int /*target*/) {
+        for (int index = 0; index < IncludeMgr::Instance().GetUnlockSlot(); ++index) {
+            if (EquipManager::Instance().GetSlotIncludeEquip(AllEquipType::Jewel, entry.allEquipType, index))
+                return true;
+        }
+        return false;
+    });
 }
 
 }  // namespace game::EquipTools

@@ -152,6 +152,7 @@ void GetEquip(BagCells& all);
 void AchievementLevel(int value = 0);
 void AchievementStar(int value = 0);
 void AchievementJu(int value = 0);
+void AchievementInlay();
 
 }  // namespace EquipTools
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/prelude.h"
+#include "ui/lists/list_data.h"
 
 namespace game {
 
@@ -8,7 +9,7 @@ class EquipInfos;
 class PropInfo;
 
 /// What one cell of the bag shows. `Knapsack::SelectionEquipInfos` is this.
-class SelectionEquipInfos {
+class SelectionEquipInfos : public list_data::UIContent {
 public:
     Shared<EquipInfos> info = {};
     Shared<PropInfo> propInfo = {};
