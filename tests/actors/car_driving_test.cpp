@@ -100,7 +100,8 @@ TEST_F(CarDrivingTest, TheRubberBandChoosesASpeedByTheLeadAndKeepsItForAWhile) {
     struct Case {
         float lead, heroSpeed, speed;
     };
-    for (const Case each : {Case{160, 200, 0}, {100, 400, 300}, {50, 200, 220}, {20, 200, 300}, {20, 50, 150}, {20, 0, 0}}) {
+    for (const Case each :
+         {Case{160, 200, 0}, {100, 400, 300}, {50, 200, 220}, {20, 200, 300}, {20, 50, 150}, {20, 0, 0}}) {
         const auto boss = AddCar({0, 0, each.lead});
         const auto band = boss->Object()->AddComponent<BossCarLenzsLaw>();
         band->farSlowP = Vec2(0.25f);
