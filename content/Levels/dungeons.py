@@ -25,7 +25,7 @@ def dungeon(scene, district, layout, start=(0, 0), **set_up):
 
 
 vault = life.placed(Layout("square", [("Column", x, z) for x in (30, 46) for z in (-6, 6)]),
-                    life.laser(16, length=28), life.gate(66, switch=(56, -9), start=VAULT_START))
+                    life.laser(16, length=28), life.gate(66, switch=(56, 0), start=VAULT_START))
 dungeon("DiXiaJinKu", District("Financial", buildings=("Office",), tree=None), vault, VAULT_START,
         fbBaoxiangInfo={"baoxiangPosInfos": [{"position": at(VAULT_START, *place)} for place in CHESTS]},
         patrolInfo={"patrolInitPosInfos": [{"position": at(VAULT_START, *place), "rotation": [0, 270, 0]}

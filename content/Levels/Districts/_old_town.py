@@ -13,4 +13,4 @@ LAYOUTS = [
     life.placed(_layouts.FOUNTAIN, life.stroller([(32, -13), (46, -13), (60, -13)], "Student")),
     life.placed(_layouts.DELIVERY, life.drum(60, 6), life.boxes(32, -3)),
     _layouts.CROSSROADS,
-    life.placed(_layouts.PROMENADE, life.spikes(40, 6), life.spikes(56, -6), life.kiosk("Eatery", 12, -12, 0))]
+    life.placed(_layouts.PROMENADE, life.spikes(40, 6), life.spikes(56, -6), life.kiosk("Eatery", 24, -11))]
