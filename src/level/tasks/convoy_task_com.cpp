@@ -21,7 +21,9 @@ void ConvoyTaskCom::Init(float distance, Vec3 point, bool itself, bool guide) {
     isGuide = guide;
 }
 
-void ConvoyTaskCom::Start() { targetPos = GameManager::Instance()->playerEntity->Object(); }
+void ConvoyTaskCom::Start() {
+    if (const Ref<GameManager> level = GameManager::Instance()) targetPos = level->playerEntity->Object();
+}
 
 void ConvoyTaskCom::Update() {
     if (!targetPos) return;

@@ -2,7 +2,6 @@
 #include "actors/city/street_fixture.h"
 #include "actors/traps/you_tong_entity.h"
 #include "engine/render/renderer.h"
-#include "level/data/level_data_manager.h"
 
 namespace game::testing {
 namespace {
@@ -89,11 +88,10 @@ TEST_F(TrapTest, ADrumExplodesOnlyOnce) {
 TEST_F(TrapTest, TheHeroShootsThroughBoxesAtAnEnemyBehindThem) {
     const Ref<SceneObject> boxes = Place("Breakable", 10, 0);
     Wait(0.1f);
-    LevelDataManager::Instance().levelConfig->levelInfo->mapGroupsInfo->isBuffLevel = false;
     Hero()->playerInfo->sightRange = 35;
     Wait(1);
     ASSERT_TRUE(boxes);
-    AddEnemy("Gunman", 22);
+    GameManager::Instance()->allBossList.push_back(AddEnemy("Gunman", 22));
     Wait(2);
     EXPECT_FALSE(boxes);
 }
