@@ -20,7 +20,8 @@ class DungeonTest : public LevelFixture, public ::testing::WithParamInterface<Du
 TEST_P(DungeonTest, StartsFromThePanelAndEndsWithItsLastKill) {
     const Dungeon& dungeon = GetParam();
     Do("start 1 5 0\nwait 1");
-    Assets::Define("Test/Panel", "use: UI/View\nchildren: [{name: Canvas, children: [{name: Panel, use: UI/Dungeon/FubenPanel}]}]");
+    Assets::Define("Test/Panel",
+                   "use: UI/View\nchildren: [{name: Canvas, children: [{name: Panel, use: UI/Dungeon/FubenPanel}]}]");
     Instantiate(Assets::LoadTemplate("Test/Panel"));
     // A dungeon needs a level's data, but brings its own hero.
     Level().playerEntity->Object()->SetParent(Level().Object());

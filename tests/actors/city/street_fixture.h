@@ -16,9 +16,8 @@ protected:
         BattleFixture::SetUp();
         Enter();
         Hero()->playerInfo->SetEvade(0);
-        EventCenter::Addlistener(
-            MyEventType::ShowInteractionBtn, GameManager::Instance().Get(),
-            [this](bool show, int kind, Ref<BaseEntity>) { buttons.emplace_back(show, kind); });
+        EventCenter::Addlistener(MyEventType::ShowInteractionBtn, GameManager::Instance().Get(),
+                                 [this](bool show, int kind, Ref<BaseEntity>) { buttons.emplace_back(show, kind); });
     }
 
     /// `more` is further lines of its node.

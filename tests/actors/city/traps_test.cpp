@@ -91,7 +91,9 @@ TEST_F(TrapTest, TheHeroShootsThroughBoxesAtAnEnemyBehindThem) {
     Hero()->playerInfo->sightRange = 35;
     Wait(1);
     ASSERT_TRUE(boxes);
-    GameManager::Instance()->allBossList.push_back(AddEnemy("Gunman", 22));
+    const Ref<BaseBossEntity> enemy = AddEnemy("Gunman", 22);
+    enemy->SetIsActivate(true);
+    GameManager::Instance()->allBossList.push_back(enemy);
     Wait(2);
     EXPECT_FALSE(boxes);
 }
