@@ -23,6 +23,8 @@ public:
     /// The fashion show keeps no progress.
     void SetLevelDifficulty(ChapterDataSava& dataSava, int level) const;
 
+    /// The level's scene, and its timers, outlast the run by a few frames.
+    bool HasRunEnded() const { return chapter == 0; }
     bool IsFashionShow() const { return difficulty == LevelDifficulty::FashionShow; }
 
     static inline int last_chapter = 0;  ///< Of the latest `StartLevel`.

@@ -56,7 +56,7 @@ void KillTask::OnTaskDestory() {
 void KillTask::NextWave() {
     MyTimeManager::RemoveTimer(std::exchange(nextWaveTimer, nullptr));
     const int wave = CurrentWaveIndex();
-    if (wave >= WaveCount()) return;
+    if (wave >= WaveCount() || LevelManager::Instance().HasRunEnded()) return;
     Log::Info(Format("敌人：准备出第{0}波，总共{1}波。", wave, WaveCount()));
     CreateWaveKillObject(killGroup->killObjects.at(wave), wave);
     ++CurrentWaveIndex();

@@ -73,7 +73,7 @@ void TaskFunction::TaskListener(const TaskEventArgs& e) {
 
 void TaskFunction::StartHandlers() {
     const Shared<TaskSystem> task = TaskManager::Instance().presentTask;
-    if (!task) return;
+    if (!task || LevelManager::Instance().HasRunEnded()) return;
     const Shared<TaskInfo> entry = TaskManager::PresentEntry();
     const int count = Count(task->taskConditions);
     for (int i = 0; i < count; ++i) {
@@ -103,6 +103,7 @@ void TaskFunction::FinishTaskListener(const TaskEventArgs&) {
 }
 
 void TaskFunction::EndTask() {
+    if (LevelManager::Instance().HasRunEnded()) return;
     TaskManager& tasks = TaskManager::Instance();
     LevelDataManager& data = LevelDataManager::Instance();
     const LevelManager& levels = LevelManager::Instance();

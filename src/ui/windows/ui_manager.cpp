@@ -184,6 +184,7 @@ void UIManager::CloseUIWindow(Ref<UIWindowBase> ui, bool isPlayAnim, const UICal
         CloseUIWindowCallBackPlayAnim(closed, values);
     };
     ui->windowStatus = Status::CloseAnim;
+    ui->SetResponsive(false);
     UIAnimManager()->StartExitAnim(ui, completion, objs);
 }
 
@@ -195,6 +196,7 @@ void UIManager::CloseUIWindow(const std::string& name, bool isPlayAnim, const UI
 
 void UIManager::CloseUIWindowCallBack(Ref<UIWindowBase> ui, const Args&) {
     ui->windowStatus = Status::Close;
+    ui->SetResponsive(true);
     UISystemEvent::Dispatch(ui, UIEvent::OnClose);
     RunGuarded(ui->UIName() + " OnClose Exception: ", [&] { ui->OnClose(); });
     UIStackManager()->OnUIClose(ui);

@@ -1,6 +1,7 @@
 #include "ui/windows/ui_window_base.h"
 
 #include "engine/animation/tween.h"
+#include "engine/widgets/canvas.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/audio/sound_ids.h"
 #include "foundation/events/event_center.h"
@@ -32,6 +33,8 @@ void UIWindowBase::Refresh(const Args&) {
     UISystemEvent::Dispatch(this, UIEvent::OnRefresh);
     OnRefresh();
 }
+
+void UIWindowBase::SetResponsive(bool responds) { Object()->GetOrAddComponent<CanvasGroup>()->interactable = responds; }
 
 void UIWindowBase::OnClickClose() {
     AudioManager::Instance().PlaySounds(sound::kClick, false);

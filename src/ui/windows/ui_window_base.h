@@ -52,6 +52,9 @@ public:
     virtual void OnCompletePauserAnim() {}
     virtual void OnCompleteExitAnim() {}
 
+    /// Its controls are deaf while it closes, or a second tap would close it, or buy, twice.
+    void SetResponsive(bool responds);
+
     virtual void Show() { Object()->SetActive(true); }
     virtual void Hide() { Object()->SetActive(false); }
 

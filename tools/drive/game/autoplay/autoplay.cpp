@@ -79,7 +79,7 @@ Json Autoplay::Play(float mostSeconds) {
     Joystick::Hold({});
     if (!WaitingWindows().empty()) session.RunSeconds(kSettleSeconds);
     if (goal == "lobby") return nullptr;
-    if (goal != "level" && !IsShowing(kSettlement) && result == "won") result = "playing";
+    if (goal != "level" && !IsShowing(kSettlement) && !hasLooped && result == "won") result = "playing";
     return Json::Object(
         {{"result", result}, {"seconds", RoundToInt(seconds)}, {"levels", levelsWon}, {"revives", revives}});
 }
@@ -88,10 +88,8 @@ bool Autoplay::HasArrived() {
     if (!IsInIdleLobby()) lastBusy = seconds;
     if (goal == "lobby") return seconds - lastBusy >= kIdleSeconds;
     if (goal != "level" && goal != "run") return IsShowing(goal);
-    if (IsShowing(kSettlement) && result != "playing") {
-        if (hasLooped) result = "won";
-        return true;
-    }
+    if (IsShowing(kSettlement) && result != "playing") return true;
+    if (hasLooped && UniversalDialog::Instance()) return true;
     // A level that has been won lasts until the next one has begun.
     return goal == "level" && levelsWon > 0 && !piloted && GameManager::IsGameing();
 }

@@ -86,8 +86,9 @@ std::string BuffTap() {
     return FirstTappable({Format("Cards/Card{0}", static_cast<int>(best) + 1)});
 }
 
-std::string ExitTap() {
-    const Paths buttons = Inspection::Look().buttons;
+std::string ExitTap(const std::string& window) {
+    Paths buttons = Inspection::Look().buttons;
+    std::erase_if(buttons, [&](const std::string& path) { return !HasText(path, window); });
     for (const char* exit : kExits) {
         for (auto path = buttons.rbegin(); path != buttons.rend(); ++path) {
             if (HasText(ToLower(Split(*path, '/').back()), exit)) return *path;
@@ -104,7 +105,7 @@ std::string WindowTap(const std::string& window, bool wantsToPlay) {
     if (window == "PauseUIWindow") return FirstTappable({wantsToPlay ? "GoOn" : "Btns/Back"});
     if (window == "GameResurgenceWindow") return FirstTappable({wantsToPlay ? "VideoBtn" : "AbandonBtn", "AbandonBtn"});
     if (window == "NpcShopUIWindow") return FirstTappable({wantsToPlay ? "Buttons/Video" : "Close", "Close"});
-    return ExitTap();
+    return ExitTap(window);
 }
 
 }  // namespace
