@@ -113,7 +113,7 @@ def _site_ends(district, wall):
 
 def _town(layout, district, rng):
     yield from (*_ground(layout), *_sides(layout, district, rng), *_ends(layout, district))
-    yield _piece("Car#4", BACK_X - 11, -5, 20, y=_height(layout, district, -5))
+    yield _piece("Car#4", BACK_X - 11, -5, 20, y=_height(layout, district, -5), palette={"car": "#E9ECF5"})
 
 
 def _ground(layout):

@@ -23,7 +23,8 @@ TEMPLE_WALK = Layout("street", [prop for x in (24, 46, 68) for prop in pair("Sto
 KITCHEN = with_chest(Layout("square", [("FoodCart", 38, 0, 270), ("Steamers", 45, 0), ("FoodCart", 52, 0, 90),
                                        *pair("Barrels", 20, 13)]), 64, 0)
 DRUM_SQUARE = Layout("crossroads", [*pair("FestivalDrum", 26, 8), *pair("StoneLantern", 74, 8)])
-STALL_ALLEY = Layout("street", [("Stall", 28, 4, 180), ("Stall", 37, 4, 180), ("Stall", 58, -4), ("Stall", 67, -4),
+CART_ALLEY = Layout("street", [("FoodCart", 28, 4, 180), ("FoodCart", 37, 4, 180), ("FoodCart", 58, -4),
+                               ("FoodCart", 67, -4),
                                 ("Steamers", 24, -13)])
 
 LAYOUTS = [
@@ -34,5 +35,5 @@ LAYOUTS = [
     life.placed(TEMPLE_WALK, life.fire(35, 0), life.fire(57, 0)),
     life.placed(KITCHEN, life.fire(45, -11), life.drum(60, 11, CHAPTER)),
     life.placed(DRUM_SQUARE, life.boxes(50, 6), life.boxes(50, -6), passer_by(38, 1, "Man")),
-    life.placed(STALL_ALLEY, life.boxes(32, 12), life.fire(62, 8), passer_by(48, -1, "Student")),
+    life.placed(CART_ALLEY, life.boxes(32, 12), life.fire(62, 8), passer_by(48, -1, "Student")),
 ]

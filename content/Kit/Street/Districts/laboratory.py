@@ -23,7 +23,7 @@ model("Vat", cylinder([2.5, 1.3], ORIGIN, SHELL),
       box([0.35, 4.4, 0.35], [1.5, 1.3, 1.5], "steel", around=4),
       dome([2.4, 1.1, 2.4], [0, 5.7, 0], SHELL), bulb(0.5, [0, 6.9, 0], SERUM), halo(7, [0, 0.04, 0], "#5CF0B038"),
       shade(5))
-model("Servers", group(ORIGIN, box([3.1, 5.8, 3.2], ORIGIN, "#46547C"), plane([2.2, 2.2], [0, 5.84, 0], DARK),
+model("Servers", group(ORIGIN, box([3.1, 5.8, 3.2], ORIGIN, "#B0BCD8"), plane([2.2, 2.2], [0, 5.84, 0], DARK),
                        bar([2.6, 4.8, 3.3], [0, 3, 0], DARK),
                        bar([1.7, 0.25, 3.4], [0, 3, 0], "led", row=upward(4, 1.1)), row=along(3, 3.3)),
       shade([10, 3.4]), led=[CYAN, CYAN, SERUM, VIOLET])

@@ -2,7 +2,7 @@
 
 from Kit.Street.Districts._parts import *
 
-HEDGE, GRAVEL, WHITE, BRONZE, WATER = "#2F8A50", "#857A62", "#ECE8DC", "#58A898", "#246E80 glow"
+HEDGE, GRAVEL, WHITE, BRONZE, WATER = "#74B84C", "#857A62", "#ECE8DC", "#58A898", "#246E80 glow"
 
 model("Lawn", plane([10, 16], [0, GROUT, 0], ["paver", "paver*0.93"], row=along(2, 10)),
       cone([0.35, 0.8], [0, GROUT, 0], "paver*1.3", sides=3, row=[along(3, 6.6), across(2, 8)],

@@ -33,7 +33,7 @@ model("Tanker", *on_rails(drum([2.6, 16], [0, 4.4, 0], "livery", turn=LYING, bev
 model("Sleepers", box([8, 0.95, 1.3], ORIGIN, "timber", row=across(3, 1.7), repeat=upward(3, 1.9)),
       box([1.3, 0.95, 5], [0, 0.95, 0], "timber*0.8", row=along(3, 3), repeat=upward(2, 1.9)), shade([8, 5]),
       timber=["#C89860", "#B08050"])
-model("CoalHeap", cone([4.2, 5], ORIGIN, "#30303C", sides=7, top="#787890"),
+model("CoalHeap", cone([4.2, 5], ORIGIN, "#16161E", sides=7, top="#4C4C64"),
       ball(0.9, [0, 0.5, 3.2], "#3A3644", sides=4, around=7, jitter=scattered(0.5, 0.5)),
       tube([[1, 3, 0.6], [2.6, 6.4, 1.4]], 0.16, "wood"), shade(7))
 model("BufferStop", wedge([0.8, 4.6, 4], [2.5, 0, -0.4], RUST, turn=[0, 180, 0], mirror="x"),
