@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "equipment/enhance/intensify_knapsack.h"
+#include "equipment/enhance/intensify_ui_window.h"
 #include "foundation/events/event_center.h"
 #include "foundation/time/date_time_tools.h"
 #include "playerdata/account/user_data_manager.h"
@@ -94,6 +96,26 @@ TEST_F(EventWindows, ATaskLeadsToItsScreenUnlessThatIsLocked) {
     Tap("Task104/Go");
     EXPECT_FALSE(IsOpen("Activity7DaysWindow"));
     EXPECT_EQ(UniversalDialog::Instance()->id, lobby_page::kTalents);
+}
+
+TEST_F(EventWindows, TheEquipmentTasksOpenTheirWindowOnItsTab) {
+    Account().Activity7DaysData->SetActivity7DaysGameDays(7);
+    UnlockManager::Instance().UpdateUnlock(60);
+    const std::tuple<int, std::string, int> cases[] = {
+        {103, "IntensifyUIWindow", 1}, {503, "IntensifyUIWindow", 2},      {504, "IntensifyUIWindow", 3},
+        {404, "IntensifyUIWindow", 4}, {405, "CombinationJewelWindow", 0}, {603, "BizarrerieAbilityUIWindow", 0},
+        {203, "ResolveUIWindow", 0}};
+    for (const auto& [task, window, tab] : cases) {
+        SCOPED_TRACE(task);
+        Open("Activity7DaysWindow");
+        Tap(Format("Days/Day{0}", task / 100));
+        Tap(Format("Task{0}/Go", task));
+        EXPECT_EQ(State().At("windows").Dump(), "[\"" + window + "\"]");
+        EXPECT_EQ(UniversalDialog::Instance()->id, lobby_page::kEquipment);
+        if (tab != 0) EXPECT_EQ(UIManager::GetUI<IntensifyUIWindow>()->IntensifyDialog->intensifyKnapsack->id, tab);
+        UIManager::CloseUIWindow(window);
+        Do("wait 1");
+    }
 }
 
 TEST_F(EventWindows, EveryDayOfTheWeekCanBeShown) {

@@ -4,6 +4,9 @@
 
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
+#include "equipment/enhance/intensify_knapsack.h"
+#include "equipment/enhance/intensify_tab.h"
+#include "equipment/enhance/intensify_ui_window.h"
 #include "equipment/model/equip_tools.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/events/event_center.h"
@@ -25,12 +28,6 @@ REGISTER_COMPONENT(ItemsPlane7days);
 
 namespace {
 
-// The tabs of the enhance screen
-constexpr int kLevelTab = 1;
-constexpr int kStarTab = 2;
-constexpr int kRerollTab = 3;
-constexpr int kInlayTab = 4;
-
 /// Where a task is advanced.
 struct Destination {
     std::string unlockKey = {};
@@ -49,10 +46,10 @@ std::optional<Destination> DestinationOf(int taskType) {
         case kLoginDays:
         case kHardChapter: return Destination{};
         case kOutfitTier: return Destination{.page = kEquipment};
-        case kOutfitLevel: return Destination{.page = kEquipment, .enhanceTab = kLevelTab};
-        case kOutfitStars: return Destination{unlock::kStars, kEquipment, {}, kStarTab};
-        case kRerolls: return Destination{unlock::kReroll, kEquipment, {}, kRerollTab};
-        case kOutfitJewels: return Destination{unlock::kInlay, kEquipment, {}, kInlayTab};
+        case kOutfitLevel: return Destination{.page = kEquipment, .enhanceTab = intensify_tab::kLevel};
+        case kOutfitStars: return Destination{unlock::kStars, kEquipment, {}, intensify_tab::kStar};
+        case kRerolls: return Destination{unlock::kReroll, kEquipment, {}, intensify_tab::kReroll};
+        case kOutfitJewels: return Destination{unlock::kInlay, kEquipment, {}, intensify_tab::kFuse};
         case kDecompose: return Destination{unlock::kDecompose, kEquipment, "ResolveUIWindow"};
         case kAwakening: return Destination{unlock::kAbilityRealm, kEquipment, "BizarrerieAbilityUIWindow"};
         case kTalents: return Destination{unlock::kTalents, lobby_page::kTalents};
@@ -65,9 +62,8 @@ std::optional<Destination> DestinationOf(int taskType) {
 }
 
 void EnhanceWeapon(int tab) {
-    UIManager::OpenUIWindow("IntensifyUIWindow", nullptr, true, {EquipTools::GetEquipUse(AllEquipType::Weapon)});
-    if (tab == kLevelTab) return;
-    // UNBUILT: IntensifyKnapsack::UpdateBtnUI(tab, nullptr, false) on the window's dialog.
+    const auto window = UIManager::OpenUIWindow<IntensifyUIWindow>({EquipTools::GetEquipUse(AllEquipType::Weapon)});
+    if (tab != intensify_tab::kLevel) window->IntensifyDialog->intensifyKnapsack->UpdateBtnUI(tab, nullptr, false);
 }
 
 }  // namespace
