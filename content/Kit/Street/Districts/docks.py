@@ -2,7 +2,7 @@
 
 from Kit.Street.Districts._parts import *
 
-CARGO = ["#C8503A", "#2F7FB8", "#D9A030", "#3F9070", "#C8CCC8"]
+CARGO = ["#2F7FB8", "#C8503A", "#D9A030", "#3F9070", "#C8CCC8"]
 YELLOW, WHITE, RED = "#E8B430", "#E8ECEA", "#D0443A"
 WATER_Y = -3.5
 
