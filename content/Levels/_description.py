@@ -51,6 +51,7 @@ class Level:
     kind: str = None  # A key of `_tasks.TASK_LISTS`.
     waves: list = None  # Each a list of enemies' names, or of (name, x, z).
     layouts: list = None  # One of them is picked at each visit.
+    entrance: str = None  # The boss whose cutscene opens it.
     xp: int = None
     info: dict = field(default_factory=dict)  # Fields of its LevelInfo that replace the recipe's.
     row: dict = field(default_factory=dict)  # Cells of its row in the level table that do.
@@ -64,9 +65,10 @@ class Chapter:
     layouts: list  # The fights take turns on these.
     enemies: dict  # The name of each, and the level from which it appears.
     bosses: dict = field(default_factory=dict)  # A level, and its boss.
+    kinds: dict = field(default_factory=dict)  # A level that is no plain fight, and its key in `_tasks.TASK_LISTS`.
     merchants: tuple = (5, 15)  # The levels without a fight.
     length: int = 20
-    crowd: int = 3  # Enemies in a wave of the first level.
+    crowd: int = 4  # Enemies in a wave of the first level.
     special: dict = field(default_factory=dict)  # A level, and the `Level` that departs from the rule.
     is_show: bool = False  # The fashion show, which is played as chapter 1.
 

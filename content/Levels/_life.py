@@ -69,6 +69,10 @@ def traffic(points, look=1, speed=0.4):
     return Thing([_node("Car", x, z, yaw, path=_path(points), drives=True, look=look, speed=speed)], [(x, z, 10)])
 
 
+def has_traffic(layout):
+    return any(node.get("use") == "City/Car" for node in layout.extras)
+
+
 def stroller(points, look="Man"):
     """Someone from Kit/People/Cast who walks to and fro along three or more (x, z), inside the walls."""
     if len(points) < 3:

@@ -3,13 +3,13 @@
 import dataclasses
 import random
 
-from Levels import _layouts, _runway, _streets, _tables, _tasks
+from Levels import _entrances, _layouts, _life, _runway, _streets, _tables, _tasks
 from Levels._description import Level
 from recipe import asset
 
 STREET_MUSIC, BOSS_MUSIC = 2000, 2100  # Plus the chapter.
 CHUNK_FOLDERS = 6  # The chapters after these keep their chunks in the folders of the first ones.
-BOSS_PLACE = (56, 0)
+OPENING_LEVELS = 2  # Of a chapter. They have two waves, and the later ones three.
 FACING_THE_START = [0, 270, 0]
 
 
@@ -21,7 +21,9 @@ def build(chapter):
         _runway.pieces(chapter, _random(chapter, "runway"))
         _scene(chapter, is_chase=True)
     for level in levels:
-        tasks = _tasks.task_list(level)
+        if level.entrance:
+            _entrances.emit(level.entrance)
+        tasks = _tasks.task_list(level, _spot_finder(chapter, level))
         _level_asset(chapter, level, tasks, chunks)
         _tables.prop_table(chapter, level, tasks.props)
     _tables.chapter_tables(chapter, levels)
@@ -35,9 +37,11 @@ def _plan(chapter, number):
     """The level as the chapter describes it, with the gaps filled."""
     level = dataclasses.replace(chapter.special.get(number, Level()), number=number)
     if level.kind is None:
-        level.kind = "merchant" if number in chapter.merchants else "fight"
+        level.kind = "merchant" if number in chapter.merchants else chapter.kinds.get(number, "fight")
         if number in chapter.bosses:
             level.kind = "finale" if number == chapter.length and not chapter.is_show else "boss"
+    if level.kind == "finale":
+        level.entrance = level.entrance or chapter.bosses[number]
     if _runway.is_chase(level):
         level = _runway.plan(chapter, level, _random(chapter, "schedule", number))
     if level.layouts is None:
@@ -45,7 +49,7 @@ def _plan(chapter, number):
     if level.waves is None:
         level.waves = _usual_waves(chapter, level)
     if level.xp is None:
-        level.xp = _tables.LEVEL_XP if level.kind in ("fight", "boss") else 0
+        level.xp = _tables.LEVEL_XP if level.kind in ("fight", "boss", *_tasks.STAGED) else 0
     return level
 
 
@@ -54,6 +58,9 @@ def _usual_layouts(chapter, level):
         return [chapter.district.rest_stop or _layouts.REST_STOP] * 2  # One for each merchant.
     if level.number in chapter.bosses:
         return [chapter.district.arena or _layouts.ARENA]
+    if level.kind in _tasks.STAGED:
+        calm = [layout for layout in chapter.layouts if not _life.has_traffic(layout)]
+        return [calm[level.number % len(calm)]]
     count = len(chapter.layouts)
     return [chapter.layouts[(level.number - 1 + step) % count] for step in (0, count // 2)]
 
@@ -63,16 +70,26 @@ def _usual_waves(chapter, level):
     if level.kind == "merchant":
         return []
     if level.number in chapter.bosses:
-        return [[(chapter.bosses[level.number], *BOSS_PLACE)]]
+        return [[(chapter.bosses[level.number], *_entrances.BOSS_PLACE)]]
     rng = _random(chapter, "waves", level.number)
     known = [name for name, first in chapter.enemies.items() if first <= level.number]
     new = [name for name, first in chapter.enemies.items() if first == level.number]
     waves = []
-    for index in range(2 if level.number <= 10 else 3):
+    for index in range(2 if level.number <= OPENING_LEVELS or chapter.is_show else 3):
         kinds = new + rng.sample(known, min(2, len(known)))
-        size = chapter.crowd + level.number // 8 + min(index, 1) * (level.number > 2)
+        size = chapter.crowd + level.number // 8 + (index > 0 and level.number > 2)
         waves.append([kinds[place % len(kinds)] for place in range(size)])
     return waves
+
+
+def _spot_finder(chapter, level):
+    """Gives free ground for a marker, in a range of x and as near to the middle of the street as it can be had."""
+    def find(x_range):
+        rng = _random(chapter, "marker", level.number, x_range)
+        spots = [_streets.spawn_points(level.layouts[0], chapter.district, 1, rng, x_range)[0] for _ in range(12)]
+        return min(spots, key=lambda spot: abs(spot[1]))
+
+    return find
 
 
 def _chunks(chapter, levels):
@@ -120,17 +137,18 @@ def _level_asset(chapter, level, tasks, chunks):
 
 def _kill_info(chapter, level, tasks, layout, chunk_name):
     rng = _random(chapter, "places", level.number, chunk_name)
-    place = _runway.waves if _runway.is_chase(level) else _waves
-    groups = [{"name": f"Fight{number}", "isAllCreate": at_once, "killObjects": place(chapter, layout, waves, rng)}
-              for number, (waves, at_once) in enumerate(tasks.groups, 1)]
+    groups = [{"name": f"Fight{number}", "isAllCreate": group.at_once,
+               "killObjects": _runway.waves(group.waves) if _runway.is_chase(level) else _waves(chapter, layout, group, rng)}
+              for number, group in enumerate(tasks.groups, 1)]
     return {"name": chunk_name, "mapChunkName": chunk_name, "killGroups": groups}
 
 
-def _waves(chapter, layout, described, rng):
+def _waves(chapter, layout, group, rng):
+    layout = dataclasses.replace(layout, keep_clear=[*layout.keep_clear, *group.keep_clear])
     waves = []
-    for number, wave in enumerate(described, 1):
-        places = _streets.spawn_points(layout, chapter.district, len(wave), rng)
+    for number, wave in enumerate(group.waves, 1):
+        places = _streets.spawn_points(layout, chapter.district, len(wave), rng, group.x_range)
         placed = [(enemy, *place) if isinstance(enemy, str) else enemy for enemy, place in zip(wave, places)]
-        waves.append({"name": f"Wave{number}", "isPlayCrateFX": True, "killObjects": [
+        waves.append({"name": f"Wave{number}", "isPlayCrateFX": not group.is_sudden, "killObjects": [
             {"bossPrefabPath": name, "position": [x, 0, z], "rotation": FACING_THE_START} for name, x, z in placed]})
     return waves

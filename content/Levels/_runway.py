@@ -61,7 +61,7 @@ def _schedule(arrivals, rng):
             for second in range(1, RACE_SECONDS + 1) for key, lane in zip(arrivals(second), rng.sample(LANES, len(LANES)))]
 
 
-def waves(chapter, layout, described, rng):
+def waves(described):
     """Its cars start side by side, ahead of the hero."""
     return [{"name": f"Wave{number}", "killObjects": [
         {"bossPrefabPath": name, "position": [MIDDLE + offset, 0, HEAD_START]} for name, offset in zip(wave, (0, -13, 13))]}

@@ -1,9 +1,13 @@
 """The task list of each kind of level, with the finds, placements and prop rows that its tasks use."""
 
+from typing import NamedTuple
+
+from Levels import _entrances
 from Levels._streets import EXIT_X
 
 # The captions, in Language.d/levels.table and tasks.table
 DEFEAT_ENEMIES, DEFEAT_BOSS, REACH_EXIT, MEET_MERCHANT = 32001, 32002, 32003, 32004
+FOLLOW_SIGNAL, SURVIVE_AMBUSH, CUT_SIGNAL, CLEAR_THE_WAY = 32005, 32006, 32007, 32008
 FOLLOW_GUIDE, PLANT_BOMB, TAKE_WEAPON, OVERTAKE = 35001, 35002, 35003, 35004
 
 LEVEL_EXIT = "胜利"  # The find of that name grants the level's experience.
@@ -12,15 +16,26 @@ EXIT_LOOK, MEETING_LOOK, BOMB_LOOK = 0, 1, 2  # The marker's stand effects.
 MARKER_RADIUS = 6
 FULL_BAR = 1  # The seconds of a stay that just fill the marker's bar.
 MERCHANT_X = 44
+ELBOW_ROOM = 15  # No enemy appears nearer than this to a marker that the hero has just stood on.
+
+
+class Group(NamedTuple):
+    """The waves of one kill task."""
+
+    waves: list
+    at_once: bool = False
+    x_range: tuple = (38, 86)  # Where its enemies appear, unless they name their places.
+    keep_clear: tuple = ()  # (x, z, radius) where they do not.
+    is_sudden: bool = False  # They are simply there, without the appearance effect.
 
 
 class TaskList:
     """Each method under "Tasks" appends tasks, which are played in that order."""
 
-    def __init__(self, level):
+    def __init__(self, level, free_spot):
         self.level = level
-        self.tasks, self.finds, self.batches, self.events, self.props = [], [], [], [], []
-        self.groups = [(level.waves, False)]  # The waves of each kill group, and whether they come at once.
+        self.free_spot = free_spot  # Gives an (x, z) in a range of x.
+        self.tasks, self.finds, self.batches, self.events, self.props, self.groups = [], [], [], [], [], []
 
     def task_id(self, ahead=1):
         """Of the task that many places after the last one."""
@@ -38,8 +53,8 @@ class TaskList:
         self.props.append([len(self.props) + 1, template, place, f"0,{yaw},0", distance, 0, 0, place, self.level.number])
         return len(self.props)
 
-    def group(self, waves, at_once=False):
-        self.groups.append((waves, at_once))
+    def group(self, waves, **how):
+        self.groups.append(Group(waves, **how))
         return len(self.groups)
 
     def fields(self):
@@ -52,15 +67,16 @@ class TaskList:
     def thing(self, template, x, z, yaw=0, until=None):
         return _placement(template, "Prop", self.prop(x, z, 0, template, yaw), until)
 
-    def air_wall(self, x, z=0, width=40, yaw=0, until=None):
+    def air_wall(self, x, z=0, width=None, yaw=0, until=None):
         """Across the street, unless it is turned."""
+        width = width or 2 * self.level.layouts[0].half_width - 8
         return _placement("AirWall", "AirWall", self.prop(x, z, width, "AirWall", yaw), until)
 
     # Tasks
 
-    def kill(self, caption=DEFEAT_ENEMIES, waves=None, at_once=False):
-        """The level's own waves, or further ones."""
-        self.add("KillBoss", 1 if waves is None else self.group(waves, at_once), caption)
+    def kill(self, caption=DEFEAT_ENEMIES, waves=None, **how):
+        """All the level's waves, unless it is given others. `how` is the rest of their `Group`."""
+        self.add("KillBoss", self.group(waves or self.level.waves, **how), caption)
 
     def find(self, name, x, z, caption, seconds=FULL_BAR, look=MEETING_LOOK, kind="Find", once=False, **entry):
         self.finds.append({"name": name, "levelPropConfigId": self.prop(x, z, MARKER_RADIUS), "triggerTime": seconds,
@@ -127,19 +143,62 @@ def fight(tasks):
     tasks.exit()
 
 
+def ambush(tasks):
+    """A signal lures the hero into the middle of an empty street. Walls close, and two waves come from all sides."""
+    first, *later = tasks.level.waves
+    bait = tasks.free_spot((42, 54))
+    pen = {"x_range": (22, 78), "keep_clear": [(*bait, ELBOW_ROOM)]}
+    tasks.find("Bait", *bait, FOLLOW_SIGNAL, seconds=0)
+    tasks.create([tasks.air_wall(x, until=tasks.task_id(4)) for x in (14, 84)], SURVIVE_AMBUSH)
+    half = len(first) // 2
+    tasks.kill(SURVIVE_AMBUSH, [first[:half], first[half:] + later[0][:2]], at_once=True, **pen)
+    tasks.kill(SURVIVE_AMBUSH, [later[0][2:], *later[1:]], **pen)
+    tasks.exit()
+
+
+def sabotage(tasks):
+    """A force field bars the street. Its guards fall, a bomb brings it down, and those behind it come out."""
+    *guards, behind = tasks.level.waves
+    tasks.create([tasks.air_wall(66, until=tasks.task_id(4))], CLEAR_THE_WAY)
+    tasks.kill(CLEAR_THE_WAY, guards, x_range=(30, 62))
+    tasks.bomb(*tasks.free_spot((50, 62)))
+    tasks.kill(waves=[behind], x_range=(70, 90))
+    tasks.exit()
+
+
+def relay(tasks):
+    """Two transmitters have to be switched off, and each calls for help as it dies."""
+    first, *later = tasks.level.waves
+    for x_range, waves, reinforcements in (((22, 36), [first], (44, 80)), ((62, 78), later, (24, 62))):
+        spot = tasks.free_spot(x_range)
+        tasks.find("Transmitter", *spot, CUT_SIGNAL, look=BOMB_LOOK)
+        tasks.kill(waves=waves, x_range=reinforcements, keep_clear=[(*spot, ELBOW_ROOM)])
+    tasks.exit()
+
+
+def armoury(tasks):
+    """The gang guards a gun."""
+    tasks.kill()
+    tasks.weapon(*tasks.free_spot((62, 80)))
+    tasks.exit()
+
+
 def boss(tasks):
     tasks.kill(DEFEAT_BOSS)
     tasks.exit()
 
 
 def finale(tasks):
-    tasks.kill(DEFEAT_BOSS)
+    template, camera = _entrances.addresses(tasks.level.entrance)
+    tasks.cutscene(template, DEFEAT_BOSS, camera)
+    tasks.kill(DEFEAT_BOSS, is_sudden=True)
 
 
 def overtake(tasks):
     """The level's one enemy is placed, so that no kill is asked for, and it cannot be hurt."""
-    tasks.create([{"Name": "Rival", "creatType": "Figure", "killGroupsIndex": 1, "gamePropConfigId": 1,
-                   "killObjectIndex": 1, "activateConditionId": tasks.task_id(2), "activeteIsLockHp": True}], OVERTAKE)
+    tasks.create([{"Name": "Rival", "creatType": "Figure", "killGroupsIndex": tasks.group(tasks.level.waves),
+                   "gamePropConfigId": 1, "killObjectIndex": 1, "activateConditionId": tasks.task_id(2),
+                   "activeteIsLockHp": True}], OVERTAKE)
     tasks.overtake()
 
 
@@ -149,6 +208,7 @@ def car_boss(tasks):
 
 def merchant(tasks):
     tasks.meet_merchant(MERCHANT_X)
+    tasks.purchase(MEET_MERCHANT)
     tasks.exit()
 
 
@@ -162,11 +222,13 @@ def tutorial(tasks):
     tasks.exit()
 
 
+# The fights with markers. They have one layout, without traffic, and need three waves.
+STAGED = {"ambush": ambush, "sabotage": sabotage, "relay": relay, "armoury": armoury}
 TASK_LISTS = {"fight": fight, "boss": boss, "finale": finale, "merchant": merchant, "tutorial": tutorial,
-              "overtake": overtake, "car_boss": car_boss}
+              "overtake": overtake, "car_boss": car_boss, **STAGED}
 
 
-def task_list(level):
-    tasks = TaskList(level)
+def task_list(level, free_spot):
+    tasks = TaskList(level, free_spot)
     TASK_LISTS[level.kind](tasks)
     return tasks

@@ -6,5 +6,7 @@ from Levels.Districts._rail_yard import DISTRICT, LAYOUTS
 
 build(Chapter(
     4, DISTRICT, LAYOUTS,
+    kinds={3: "relay", 6: "sabotage", 9: "ambush", 12: "overtake", 14: "sabotage", 17: "relay",
+           19: "ambush", 24: "car_boss", 26: "sabotage", 28: "ambush"},
     enemies={"Punk": 1, "Gunman": 1, "Bomber": 2, "Crusher": 4, "Marksman": 7},
     bosses={10: "Knuckles", 20: "Bellringer", 30: "Ironhorse"}, length=30, merchants=(8, 22)))
