@@ -26,7 +26,8 @@ Json Give(Session&, const Words& words) {
 }
 
 Json Saved(Session&, const Words& words) {
-    return Json::Object({{"value", Json::Parse(SaveDataManager::__GetLogDataString()).Get(words.Text(0))}});
+    const Json record = Json::Parse(SaveDataManager::__GetLogDataString());
+    return Json::Object({{"value", words.Count() > 0 ? record.Get(words.Text(0)) : record}});
 }
 
 void ReportCurrencies(Json& answer) {
@@ -37,7 +38,7 @@ void ReportCurrencies(Json& answer) {
 }
 
 AT_STARTUP(AddCommand("give CODE N", Give));
-AT_STARTUP(AddCommand("saved KEY", Saved));
+AT_STARTUP(AddCommand("saved [KEY]", Saved));
 AT_STARTUP(AddToState(ReportCurrencies));
 
 }  // namespace
