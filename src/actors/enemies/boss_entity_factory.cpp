@@ -2,6 +2,7 @@
 
 #include "foundation/pools/object_pool.h"
 #include "foundation/tasks/coroutine_manager.h"
+#include "level/loading/level_manager.h"
 
 namespace game {
 
@@ -16,12 +17,14 @@ void BossEntityFactory::CreateBossEntity(const std::string& name, Setting settin
     ObjectPool::Instance().AsyncGetObject(name, name, [=](Ref<SceneObject> object) {
         object->SetParent(nullptr);  // The pool outlives the level; an enemy that is still alive must not.
         object->SetPosition(kParkingPlace);
-        CoroutineManager::WaitForFixedUpdate({object, [=] {
-                                                  const auto entity = object->GetComponent<BaseBossEntity>();
-                                                  entity->Init(setting);
-                                                  entity->bossObjectName = name;
-                                                  complete(entity);
-                                              }});
+        const auto setUp = [=] {
+            if (LevelManager::Instance().HasRunEnded()) return;
+            const auto entity = object->GetComponent<BaseBossEntity>();
+            entity->Init(setting);
+            entity->bossObjectName = name;
+            complete(entity);
+        };
+        CoroutineManager::WaitForFixedUpdate({object, setUp});
     });
 }
 

@@ -63,6 +63,8 @@ void GuideMaskController::Awake() {
 }
 
 void GuideMaskController::SetDisableInput(bool hideDialog) {
+    // The last tap may have opened a popup, whose closing would leave the next step without its target.
+    Object()->SetAsLastSibling();
     Object()->SetActive(true);
     m_buttenFX->obj->SetActive(false);
     m_eventPermeate->SetTarget(nullptr);

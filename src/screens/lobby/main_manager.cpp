@@ -11,6 +11,7 @@
 #include "level/control/resume_keys.h"
 #include "level/dungeon/global_data.h"
 #include "level/guide/guide_id.h"
+#include "level/guide/guide_manager.h"
 #include "playerdata/account/user_data_manager.h"
 #include "playerdata/rewards/item_tools.h"
 #include "progression/red_points/red_point_manager.h"
@@ -152,7 +153,9 @@ void MainManager::ChapterChangeBgm(Chapter chapter) {
 // Countdowns
 
 void MainManager::Update() {
-    PopupUIQueue::Instance().Update();
+    // A popup would lie under the guide's cover, over the controls that she points at.
+    if (!GuideManager::Instance().IsOnGuide()) PopupUIQueue::Instance().Update();
+
     _time += Time::Delta();
     if (_time < kTickSeconds) return;
     _time = 0;

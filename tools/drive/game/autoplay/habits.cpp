@@ -20,8 +20,8 @@ using Paths = std::vector<std::string>;
 
 constexpr std::array kNotices{"GameProgressUIWindow", "GuideTipsUIWindow", "BuffTipsUIWindow"};
 /// Pieces of the names of the controls that leave a window, the likeliest first.
-constexpr std::array kExits{"close", "backbtn", "btn_back", "cancel", "decline",
-                            "break", "return",  "back",     "claim",  "mask"};
+constexpr std::array kExits{"blocker", "close",  "backbtn", "btn_back", "cancel", "decline",
+                            "break",   "return", "back",    "claim",    "mask"};
 
 /// Best first. Those that are not listed come last.
 constexpr std::array kFavouriteBuffs{"TrajectoryForward",
