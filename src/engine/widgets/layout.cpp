@@ -38,6 +38,12 @@ float Flexibility(const RectTransform& rectangle, Axis axis) {
     return element ? element->flexible[axis] : 0;
 }
 
+float RoomToGrow(const RectTransform& rectangle, Axis axis, float size) {
+    const auto element = Enabled<LayoutElement>(rectangle);
+    if (!element || element->maxSize[axis] <= 0) return std::numeric_limits<float>::max();
+    return std::max(element->maxSize[axis] - size, 0.f);
+}
+
 float NaturalSize(RectTransform& rectangle, Axis axis) {
     if (const auto group = Enabled<LayoutGroup>(rectangle)) return group->PreferredSize(axis);
     if (const auto graphic = Enabled<Graphic>(rectangle)) return graphic->PreferredSize(axis);
@@ -234,11 +240,15 @@ void LinearLayout::ArrangeAlong() {
 
     const float room = Rectangle()->Size()[direction] - padding.Total()[direction];
     const float shared = allShares > 0 ? std::max(room - used, 0.f) : 0;
-    float start = AlignedStart(direction, used + shared);
+    for (int i = 0; i < Count(children) && shared > 0; ++i) {
+        const float growth = std::min(shared * shares[i] / allShares, RoomToGrow(*children[i], direction, sizes[i]));
+        sizes[i] += growth;
+        used += growth;
+    }
+    float start = AlignedStart(direction, used);
     for (int i = 0; i < Count(children); ++i) {
-        const float size = sizes[i] + (shared > 0 ? shared * shares[i] / allShares : 0);
-        Place(*children[i], direction, start, size);
-        start += size + spacing;
+        Place(*children[i], direction, start, sizes[i]);
+        start += sizes[i] + spacing;
     }
 }
 

@@ -20,7 +20,7 @@ constexpr float kLineHeight = 62;
 constexpr float kSocketHeight = 125;
 constexpr float kFlashSeconds = 1.1f;
 constexpr Color kGain = Color::Hex(0x00FF00);
-constexpr Color kNotOpen{0.5f, 0.5f, 0.5f};
+constexpr Color kNotOpen{0.68f, 0.68f, 0.68f};
 
 }  // namespace
 
