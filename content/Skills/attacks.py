@@ -65,6 +65,10 @@ def follow(seconds="$windup", speed=360):
     return action("LockLookAtTarget", duration=seconds, speed=speed)
 
 
+def turn(start, end, seconds):
+    return action("Rotation", list=[{"fromOffset": start, "toOffset": end, "relativeType": "Self", "speed": seconds}])
+
+
 def sphere(where, delay, fx):
     return action("DoSphereDamage", postionRelative=where, lateTime=delay, lateTimeEffect=delay,
                   effect=effect(fx, 1.2, AT_AIM, SoundID="$impact", ScaleAdd="$radius"),
@@ -99,6 +103,8 @@ def summon(offset):
             at("$windup", action("CreateNewEntity", entityName="$enemy", posOffset=offset))]
 
 
+FUSE_MARKER = effect("FX_warn_circle_${fuse}", "$fuse", AT_AIM, ScaleAdd=["$radius", 0, "$radius"])
+
 # Blows
 skill("Strike", [
     prepare(warn("sector", ON_CASTER, "$reach", "$reach")),
@@ -113,6 +119,43 @@ skill("Slam", [
     at("$windup", action("Selector", selectors=[{"ctxKey": "struck", "Center": [0, 4, 0], "Range": "$radius"}])),
     at("$windup", action("Repel", selectorCtxKey="struck", speed="$push", duration=0.2))],
     radius=12, range=11, windup=1, length=1.9, cooldown=3, power=1.5, push=35, animation="Skill04", sound=0, impact=SLAM)
+
+# A thrust with a hop, then a swing.
+BLOW = {"AtkP": "$power", "DamageType": "Melee", "fromType": "Attack"}
+COMBO = action("DoDamageList", infos=[{**BLOW, "Type": "Box", "Center": [0, 4, "$half"], "BoxSize": [2, 4, "$half"]},
+                                      {**BLOW, "Type": "Sector", "Range": "$reach", "Angle": 45}])
+skill("Combo", [
+    prepare(warn("lane", AT_CASTER, 5, "$thrust")),
+    release(COMBO), at("$windup", action("ShortJump", speed=0.15)),
+    at(1, warn("sector", ON_CASTER, "$reach", "$reach", seconds="pause"), Animatior="$ready", UpdateTargetPosition=True,
+       LookAtTargetPosition=True),
+    at(1.6, COMBO, ActionIndex=1, Animatior="Skill04", SoundID="$sound"),
+    at(1.6, show("FX_skill_slash", 0.4, AT_CASTER, ScaleAdd="$reach"))],
+    thrust=14, half=7, reach=10, range=11, windup=0.7, pause=0.6, length=2.2, cooldown=1.2, power=0.8, sound=SWING)
+
+SPIN_STARTS, SPIN_THIRD = 0.9, 0.17  # Seconds; a turn takes the short way round, so it goes by thirds.
+skill("Spin", [
+    prepare(warn("circle", ON_CASTER, "$radius", "$radius"), SoundID=WARNING),
+    release(action("PersistentDamage", **BLOW, Center=[0, 4, 0], Range="$radius", Duration="$seconds", EverTime=0.35)),
+    at("$windup", warn("circle", ON_CASTER, "$radius", "$radius", seconds="seconds"), UpdateTargetPosition=True),
+    at("$windup", action("Displacement", Duration="$seconds", Speed="$speed", DamageP=0, ignorePhysic=False)),
+    *(at(round(SPIN_STARTS + SPIN_THIRD * i, 2), what) for i in range(9)
+      for what in (turn(0, 120, SPIN_THIRD - 0.04), show("FX_skill_slash", 0.3, AT_CASTER, ScaleAdd="$radius")))],
+    radius=7, speed=11, range=15, windup=SPIN_STARTS, seconds=1.5, length=2.7, cooldown=1.8, power=0.5,
+    animation="AtkAwait", sound=DASH)
+
+skill("Storm", [
+    prepare(charge(), SoundID=WARNING),
+    release(action("RandomPositionDoDamage", count="$count", rangeMinMax="$spread", spaceRange=8,
+                   info={**sphere("TargetPosition", "$fuse", "FX_skill_bolt"), "waringEffect": FUSE_MARKER}),
+            UpdateTargetPosition=True)],
+    count=3, spread=[0, 8], radius=5, fuse=1.1, muzzle=[0, 10, -1], windup=0.5, length=2, range=36, cooldown=2.5,
+    animation="Provocation", sound=0, impact=BLAST)
+
+# The enemy's first `effectPlayInfos` is the wall.
+skill("FireLane", [prepare(warn("lane", AT_CASTER, 5, 28), SoundID=WARNING),
+                   release(action("FlyinObject06061"), EffectIndex=1, EffectOnActionPlay=True, IgnoreEffectHandle=True)],
+      windup=1, length=1.8, range=26, cooldown=4, sound=FIRE)
 
 skill("Blast", [prepare(warn("circle", AT_AIM, "$radius", "$radius"), SoundID=WARNING),
                 release(sphere("TargetPosition", 0, "FX_skill_blast"))],
@@ -154,6 +197,25 @@ skill("Weave", [prepare(charge()), at(0, follow()),
                 release(projectile("FlyinObject0605", Speed="$speed", MaxDuration="$flight", damageType="SimpleBullet"))],
       shot="EnemyWavyOrb", speed=22, radius=2.5, muzzle=[0, 4, 0], flight=3, sound=SHOT)
 
+skill("Dart", [
+    prepare(warn("lane", ON_CASTER, 3, "$lane")), at(0, follow("$aiming")),
+    release(action("FlyinObjects", infos=[{
+        "ObjectName": "$shot", "AtkRange": "$radius", "AtkP": "$power", "Speed": "$speed", "LateDamageDuration": "$flight",
+        "StartFlyPositionOffset": "$muzzle", "hitWithBuffNames": "$buffs", "damageType": "SimpleBullet", "fromType": "Skill"}]))],
+    SHOOTING, shot="EnemyHarpoon", speed=60, flight=0.6, lane=38, aiming=0.4, buffs=[], windup=1.1, length=1.7, cooldown=2.2)
+
+skill("Spray", [
+    prepare(warn("sector", ON_CASTER, "$reach", "$reach"), SoundID=WARNING),
+    release({**bullet(flash=False), **action("PersistentFlyinObjectRandomZ", duration="$seconds", space=0.07,
+                                             startFlyDirctionYRandomRange=[-32, 32])})],
+    SHOOTING, shot="EnemyFlame", speed=26, flight=0.6, reach=19, seconds=1, windup=0.9, length=2.2, range=16, cooldown=1.8,
+    power=0.35, animation="AtkAwait", sound=FIRE)
+
+skill("Sprinkler", [
+    prepare(charge(), SoundID=WARNING), at(0, follow(0.4)), release(turn(-70, 70, "$seconds")),
+    at("$windup", {**bullet(sound=SHOT), **action("PersistentFlyinObject", duration="$seconds", space="$gap")})],
+    SHOOTING, speed=22, seconds=1.4, gap=0.14, windup=0.9, length=2.6, range=36, cooldown=2.5, power=0.8, sound=0)
+
 skill("Beam", [
     prepare(warn("lane", ON_CASTER, 3.5, 50), SoundID=WARNING), at(0, charge()),
     release(show("FX_area_beam", "$seconds", {})), at("$windup", follow("$seconds", "$turn"))],
@@ -168,6 +230,25 @@ skill("Shower", [
     release(action("FlyingManyObjects", flySetting=bomb(), count="$count", randomRange="$spread", repeatRange="$radius",
                    oneLockTarget=True), UpdateTargetPosition=True)],
     LOBBING, count=5, spread=14, windup=0.8, length=1.6, cooldown=4)
+
+skill("Mortar", [
+    prepare(follow()),
+    release({**bomb(), **action("FlyingManyObject", count="$count", randomRange="$spread", repeatRange="$radius", deleyFire=0.2)},
+            UpdateTargetPosition=True)],
+    LOBBING, count=6, spread=9, windup=0.8, length=1.7, cooldown=4, animation="Skill03")
+
+skill("Carpet", [
+    prepare(follow()),
+    release(fan("FlyingObjectsWithAngle060603", projectile(Speed=0.5, MaxDuration=4, damageType="Boom"),
+                fOwnerDistance=8, fInterval="$step", fTimeInterval=0.12))],
+    LOBBING, shot="EnemyTimeBomb", count=1, angles=[0, 0], step=8, windup=0.7, length=1.8, range=32, cooldown=4.5,
+    animation="Skill04")
+
+skill("Pylon", [
+    prepare(warn("circle", {**AT_CASTER, "Position": [0, 0, "$ahead"]}, 3, 3)),
+    release(fan("FlyingObjectToEndPos", projectile(Speed=1, MaxDuration=6, isHitOnComplete=False), fOwnerDistance="$ahead"))],
+    shot="EnemyPylon", radius=0, muzzle=[0, 0, 0], count=1, angles=[0, 0], ahead=8, windup=0.8, length=1.4, range=32,
+    cooldown=5.5, animation="Skill04", sound=SPAWN)
 
 skill("Whirlwind", [prepare(follow()), release(bomb(), UpdateTargetPosition=True)], LOBBING,
       shot="EnemyWhirlwind", muzzle=[0, 0, 4], explodes=False, cooldown=7, animation="Skill04", sound=DASH)
@@ -204,6 +285,17 @@ skill("Leap", [
     at("$windup", sphere("TargetPosition", "$air", "FX_skill_slam"))],
     air=1, radius=8, windup=0.5, length=2.1, range=32, cooldown=4, power=1.5, ready="Crouch", animation="Jump",
     sound=DASH, impact=SLAM)
+
+# It goes under with a bigger cloud for a longer way, and comes up where the hero stood.
+skill("Burrow", [
+    prepare(),
+    release(show("FX_skill_slam", 0.8, AT_CASTER), UpdateTargetPosition=True),
+    at("$windup", action("ScaleEffectByDistance", scaleK=[3, 3, 3], scaleAdd=0.08)),
+    at("$windup", show("FX_skill_dust", "$fuse", ON_CASTER)),
+    at("$windup", action("Displacement0602", AutoCalDuration=True, Speed="$speed", DamageP=0)),
+    at("$windup", {**sphere("TargetPosition", "$fuse", "FX_skill_slam"), "waringEffect": FUSE_MARKER})],
+    speed=26, fuse=1.2, radius=7, windup=0.5, length=2.6, range=26, cooldown=2.2, power=1.2, ready="Crouch",
+    animation="AtkAwait", sound=DASH, impact=SLAM)
 
 # Others
 CALLING = {"windup": 1, "length": 1.7, "range": 0, "cooldown": 10, "ready": "Provocation",

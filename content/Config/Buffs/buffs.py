@@ -75,6 +75,7 @@ buff("HeroStun", stun(0.8))
 buff("BossImmunity", kind("InvalidationBuffType", buffTypes=["Lethal", "Vertigo"]))
 buff("BossFullSteam", changes(share("MoveSpeed", 0.9)))
 buff("BossBracing", changes(plus("ReduceAtk", 0.4), share("MoveSpeed", 0.4)))
+buff("EnemyFrenzy", changes(share("MoveSpeed", 0.6), plus("ReduceAtk", 0.3), Duration=5, OnAddEffect=follows("guard")))
 buff("BossOnWalkSpeed", changes(share("MoveSpeed", -0.5)))
 
 # Cars

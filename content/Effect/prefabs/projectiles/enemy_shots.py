@@ -62,6 +62,18 @@ asset(FOLDER + "FX_shot_eruption", {
 shot("EnemyBullet", "FlyingStraightLineObject", {**DIRECT, "CollidierRange": 1},
      use="Kit/Effects/Shot", scale=1.2, **{"with": {"color": HOSTILE}})
 shot("EnemyOrb", "FlyingStraightLineObject", {**DIRECT, "CollidierRange": 1.2}, use="Kit/Effects/Orb", scale=1.2)
+shot("EnemyHarpoon", "FlyingStraightLineObject", {**DIRECT, "CollidierRange": 1.1},
+     parts=[{"cylinder": [0.25, 5], "at": [0, 0, -2], "turn": [90, 0, 0], "color": glowing(HOT)},
+            {"extrude": [[0, 2], [1.2, -0.8], [0, 0], [-1.2, -0.8]], "depth": 0.4, "turn": [90, 0, 0], "color": glowing(HOSTILE)},
+            halo([2, 4])], children=[trail(1, 0.2)])
+shot("EnemySnowball", "FlyingStraightLineObject", {**DIRECT, "CollidierRange": 1.5},
+     parts=[{"sphere": 1.4, "color": glowing("#FFF0FC")}, {"torus": [1.5, 0.3], "color": glowing(HOSTILE)}, halo(3.2)],
+     children=[trail(2, 0.25)])
+shot("EnemyCard", "FlyingStraightLineObject", {**DIRECT, "CollidierRange": 1.2}, parts=[halo(2.8)],
+     children=[spinning(0.4, [{"box": [2.2, 0.2, 3], "color": glowing(HOSTILE)}, {"box": [1.6, 0.26, 2.4], "color": glowing("#FFF0FC")},
+                              {"box": [0.9, 0.32, 0.9], "turn": [0, 45, 0], "color": glowing(HOSTILE)}]), trail(1.2, 0.15)])
+shot("EnemyFlame", "FlyingStraightLineObject", {**DIRECT, "CollidierRange": 1.2},
+     parts=[{"sphere": [0.9, 0.9, 1.4], "sides": 6, "color": glowing("#FFC98A")}, halo(2.8)], children=[glow(1.1), trail(2.6, 0.16)])
 # A box first tests along the world's axes, so it has to be square to reach as far to its sides on every heading.
 shot("EnemyWave", "FlyingStraightLineObjectBox", {**DIRECT, "halfExtents": [3.2, 2, 3.2]},
      children=[{"name": "Crescent", "position": [0, 0, 2], "parts": [
@@ -104,6 +116,20 @@ shot("EnemyEruption", "FlyingInterpolationObject",
      {**LANDING_DAMAGE, "speedType": "Speed", "warningEffectInfo": MARKER, "delayComplete": FUSE,
       "delayCompleteEffectInfo": {**EXPLOSION, "Name": "FX_shot_eruption", "SoundID": 4009}},
      children=[glow(1.2), {"name": "Embers", "use": "Kit/Effects/Sparkle", "with": {"color": HOT}, "scale": 1.5}])
+PULSES = [{"Time": 1 + 1.3 * i, "SoundID": 4004, "Action": {
+    "class": "SkillAction_FlyingObjectsWithAngle", "count": 4, "angleFromTo": [30 * i, 30 * i + 270],
+    "flySetting": {"ObjectName": "EnemyOrb", "Speed": 18, "AtkP": 0.8, "AtkRange": 2.5, "MaxDuration": 2, "isCompleteOnHit": True,
+                   "StartFlyPositionOffset": [0, 4, 0], "damageType": "SimpleBullet", "fromType": "Skill"}}} for i in range(3)]
+# It stays where it is put, and fires three crosses of orbs.
+asset(FOLDER + "EnemyPylon", {
+    "components": {"FlyingInterpolationObject": {"speedType": "Speed", "delayComplete": 4.2, "delayCompleteEffectInfo": SPARKS},
+                   "BaseInfo": {}, "ECOEntity": {"EntityType": "Flying", "onCreateUseSkill": 0},
+                   "SkillAble": {"skillInfo": {"skills": [{"name": "Pulses", "LengthTime": 4, "Actions": PULSES}]}}},
+    "shadow": 2,
+    "parts": [{"cylinder": [1.7, 0.7], "on": [0, 0, 0], "color": STEEL}, {"cone": [0.8, 4], "on": [0, 0.5, 0], "color": "#B9C3DD"},
+              {"torus": [1, 0.22], "at": [0, 1.6, 0], "repeat": [2, 0, 1, 0], "color": glowing(HOSTILE)}],
+    "children": [{"name": "Orb", "position": [0, 4.4, 0], "clip": "Kit/Motion/Pulse",
+                  "parts": [{"sphere": 1, "color": glowing(HOT)}], "children": [glow(1.2)]}]})
 shot("EnemyAxe", "FlyingBoomerangObject",
      {**DIRECT, "hitTargetTags": ["Player"], "hitRange": 2.2, "speedType": "Speed", "interpolationType": "Slerp",
       "slerpCenterOffset": [10, 0, 16], "slerpCenterOffsetBack": [-10, 0, -16], "resetHitListByBack": True},
