@@ -8,5 +8,6 @@ build(Chapter(
     4, DISTRICT, LAYOUTS,
     kinds={3: "relay", 6: "sabotage", 9: "ambush", 12: "overtake", 14: "sabotage", 17: "relay",
            19: "ambush", 24: "car_boss", 26: "sabotage", 28: "ambush"},
-    enemies={"Punk": 1, "Gunman": 1, "Bomber": 2, "Crusher": 4, "Marksman": 7},
-    bosses={10: "Knuckles", 20: "Bellringer", 30: "Ironhorse"}, length=30, merchants=(8, 22)))
+    enemies={"Punk": 1, "Harpooner": 1, "Stoker": 2, "Gunman": 4, "Crusher": 7, "Tunneller": 11,
+             "PowderMonkey": 16, "Marksman": 21},
+    bosses={10: "Cinder", 20: "MoleKing", 30: "Ironhorse"}, length=30, merchants=(8, 22)))

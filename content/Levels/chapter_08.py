@@ -7,5 +7,5 @@ from Levels.Districts._suburb import DISTRICT, LAYOUTS
 build(Chapter(
     8, DISTRICT, LAYOUTS,
     kinds={4: "ambush", 6: "overtake", 8: "sabotage", 13: "relay", 16: "sabotage", 18: "ambush"},
-    enemies={"Punk": 1, "Gunman": 1, "Bomber": 2, "Crusher": 4, "Marksman": 7},
-    bosses={10: "Knuckles", 20: "Frostbite"}))
+    enemies={"Punk": 1, "Snowballer": 1, "Skater": 4, "Harpooner": 7, "Groundsman": 11, "Bomber": 13},
+    bosses={10: "Avalanche", 20: "Frostbite"}))

@@ -23,5 +23,6 @@ rogue("Conjurer", "Purple", "Pistol", "Bearded", "Tops/Suit Hair/Nape Hats/TopHa
 champion("QueenOfHearts", 21, dealer, face="Angry", wears="Tops/Dress Hair/Buns", colours={"hair": "#C4183C", "trim": "#2B2238", "skin": "#FBE0D6"},
          head=[rod(0.85, 0.6, [0, 3.05, 0.2], "gold", sides=8), spike(0.3, 0.9, [0.75, 3.2, 0], [0, 0, -15], "gold", around=5),
                {"extrude": HEART, "depth": 0.4, "scale": 0.7, "at": [0, 4.5, 0.2], "color": "light"}],
-         chest=[cards(7, 28, at=[0, 1.2, -1.4], turn=[-25, 0, 0], scale=1.7)],
+         chest=[{"at": [0, 2.6, -1.7], "turn": [-25, 0, 0], "parts": [
+             {"extrude": HEART, "depth": 0.08, "scale": 3.2, "color": "gold"}, {"extrude": HEART, "depth": 0.14, "scale": 2.8, "color": "#6B2FA8"}]}],
          more=[on("Hips", rod(2.4, 1.9, [0, -0.9, 0], "top*0.85", sides=10, taper=0.5), rod(2.45, 0.3, [0, -1.8, 0], "white", sides=10))])

@@ -20,7 +20,7 @@ rogue("PowderMonkey", "Red", "Unarmed", "Angry", "Tops/Tee Legs/Shorts Hair/Shor
              rod(0.13, 1, [0, 5, -2.3], "white"), ball(0.55, [0, 5.7, -2.3], "fire", 5)])
 
 champion("Narwhal", 12, harpooner, wears="Tops/Coat", colours={"top": "#8A45D8", "hat": "#A98BE0", "hair": "#F0E6DC"},
-         head=[ball([1.95, 1.3, 2.3], [0, 2.6, -0.1], "hat"), spike(0.42, 3.6, [0, 3, 1.6], [48, 0, 0], "white", 6),
+         head=[ball([1.95, 1.3, 2.3], [0, 2.6, -0.1], "hat"), spike(0.42, 3.6, [0, 3, 1.6], [28, 0, 0], "white", 6),
                both(spot([0.5, 0.5], [1, 2.75, 1.95], "dark", turn=[0, 28, 0]),
                     box([1.7, 0.25, 1], [2.3, 2.2, -0.2], "hat*0.8", turn=[0, 20, -25]),
                     box([1.7, 0.25, 1.1], [0.75, 4.1, -3], "hat*0.8", turn=[30, 25, 15])),

@@ -26,5 +26,6 @@ champion("LanternDragon", 13, firebreather, face="Masked", wears="Tops/Armour Le
                     {"tube": [[1.1, 1.2, 2.7], [2.4, 1.5, 2.6], [2.9, 0.5, 2.2]], "radius": 0.11, "sides": 4, "color": "white"},
                     spike(0.6, 1.5, [1.5, 1.5, -0.6], [0, 20, -85], "white", row=[3, 0, 0.8, 0])),
                spike(0.5, 1.1, [0, 2.9, -0.2], [-20, 0, 0], "gold", row=[3, 0, 0, 0.9])],
-         chest=[rod(0.12, 6, [0, 2.7, -1.4], "wood", turn=[0, 0, 90]), rod(0.16, 2.4, [0, 1.6, -1.3], "wood"),
-                both(ball([0.85, 0.75, 0.85], [2.8, 1.8, -1.4], "#FF7A3D glow"), rod(0.4, 1.7, [2.8, 1.8, -1.4], "gold"))])
+         chest=[part for i in range(5) for part in (
+             ball(1.2 - 0.15 * i, [0.7 * (i % 2), 1.3 - 0.25 * i, -1.7 - 1.2 * i], "gold" if i % 2 else "red"),
+             spike(0.4, 0.9, [0.7 * (i % 2), 2.35 - 0.4 * i, -1.7 - 1.2 * i], [-20, 0, 0], "fire"))])

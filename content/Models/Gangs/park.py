@@ -1,6 +1,6 @@
 """A beekeeper with a hive, a groundsman with a brush cutter, and the queen of the hive."""
 
-from Kit.People._parts import ball, barrel, both, on, rod, spike
+from Kit.People._parts import ball, barrel, both, box, on, rod, spike
 from Models.Gangs._rogue import champion, rogue
 
 HIVE = [{"torus": [radius, 0.42], "at": [0, 0.6 + 0.65 * i, -2.1], "color": "gold" if i % 2 else "gold*0.75"}
