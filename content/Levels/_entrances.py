@@ -102,8 +102,8 @@ def _sound(name, sound):
 def _camera():
     """It swoops down in front of the boss, is jolted by its arrival, drifts past it, and goes back."""
     x = BOSS_PLACE[0]
-    views = {0: HERO_VIEW, 1.0: ([x - 46, 26, -9], [21, 79, 0]), ARRIVAL: ([x - 44, 25, -8], [21, 80, 0]),
-             ARRIVAL + 0.06: ([x - 44, 23.6, -8], [21, 80, 1.5]), ARRIVAL + 0.14: ([x - 44, 25.6, -8], [21, 80, -1]),
-             ARRIVAL + 0.24: ([x - 43, 24.6, -7.5], [21, 80, 0]), LEAVE: ([x - 37, 22, 6], [21, 99, 0]), LENGTH: HERO_VIEW}
+    views = {0: HERO_VIEW, 1.0: ([x - 53, 28, -10], [22, 79, 0]), ARRIVAL: ([x - 51, 27, -9], [22, 80, 0]),
+             ARRIVAL + 0.06: ([x - 51, 25.6, -9], [22, 80, 1.5]), ARRIVAL + 0.14: ([x - 51, 27.6, -9], [22, 80, -1]),
+             ARRIVAL + 0.24: ([x - 50, 26.6, -8.5], [22, 80, 0]), LEAVE: ([x - 44, 24, 7], [22, 99, 0]), LENGTH: HERO_VIEW}
     return {name: {round(time, 2): view[index] for time, view in views.items()}
             for index, name in enumerate(("position", "rotation"))}

@@ -1,0 +1,241 @@
+// Loads all the content and follows the references that the game resolves only when it needs them.
+
+#include <set>
+
+#include "actors/enemies/boss_info.h"
+#include "engine/assets/catalog.h"
+#include "foundation/assets/res_mgr.h"
+#include "foundation/localisation/language_manager.h"
+#include "foundation/tables/content_help.h"
+#include "foundation/tables/content_manager.h"
+#include "level/data/level_config_data.h"
+#include "level/data/level_info.h"
+#include "level/drops/drop_tables.h"
+#include "level/loading/level_manager.h"
+#include "level/loading/loading_manager.h"
+#include "level/tasks/creat_info.h"
+#include "level/tasks/find_info.h"
+#include "level/tasks/kill_info.h"
+#include "level/tasks/listening_info.h"
+#include "level/tasks/task_info.h"
+#include "playerdata/account/user_data_manager.h"
+#include "support/game_fixture.h"
+
+namespace game::testing {
+namespace {
+
+using Names = std::set<std::string, std::less<>>;
+
+const Names kTextFields{"textKey", "TextContent.id", "nameKey", "levelNameKey", "caption", "displayName", "ObjectInfo.name"};
+const Names kSoundFields{"bgmID", "SoundCue.id"};  ///< And all that end in "SoundID".
+const Names kTemplateFields{"bossPrefabPath", "randomBossPrefabPaths", "ObjectName"};
+const Names kBuffFields{"buffs",    "buffNames",    "BuffName",      "initBuffs",
+                        "runBuffs", "withBuffName", "withBuffNames", "hitWithBuffNames"};
+/// These hold the names and paths of scene objects, which can look like effects and addresses.
+const Names kNodeFields{"name", "target", "bone"};
+
+constexpr int kChunkFolders = 6;
+constexpr int kBossInterval = 10;
+
+ContentManager& Tables() { return ContentManager::Instance(); }
+
+/// Says which of the names in a document or table lead nowhere.
+class ReferenceCheck {
+public:
+    ReferenceCheck() {
+        for (const std::string& address : Assets::AllAddresses()) {
+            if (HasText(address, "/")) folders.insert(Split(address, '/').front());
+        }
+    }
+
+    void Document(const Json& value, const std::string& owner = "", const std::string& field = "") {
+        if (value.IsObject()) {
+            for (const auto& [key, member] : value.Members()) Document(member, field, key);
+        } else if (value.IsArray()) {
+            for (const Json& item : value.Items()) Document(item, owner, field);
+        } else if (value.IsText() || value.IsNumber()) {
+            Value(value.AsText(), owner + "." + field, field);
+        }
+    }
+
+    void Table(const std::string& text) {
+        for (const std::string& row : Split(text, '\n')) {
+            for (const std::string& cell : Split(row, '\t')) Address(cell);
+        }
+    }
+
+    /// Since the last call.
+    Names TakeMissing() { return std::exchange(missing, {}); }
+
+private:
+    void Value(const std::string& name, const std::string& path, const std::string& field) {
+        if (name.empty() || name == "0") return;
+        const auto isIn = [&](const Names& fields) { return fields.contains(field) || fields.contains(path); };
+        const bool isNumber = std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; });
+        if (isIn(kTextFields)) {
+            Need(!isNumber || LanguageManager::Instance().HasKey(std::stoi(name)), "text", name);
+        } else if (isIn(kSoundFields) || field.ends_with("SoundID")) {
+            Need(isNumber && Tables().DicAudioKeyConfig.Contains(std::stoi(name)), "sound", name);
+        } else if (isIn(kBuffFields)) {
+            Need(Tables().dicPreloadConfig.Contains(name), "buff", name);
+        } else if (isIn(kNodeFields)) {
+            return;
+        } else if (isIn(kTemplateFields) || name.starts_with("FX_")) {
+            Need(Tables().dicPrefabShotp.Contains(name), "pooled template", name);
+        } else {
+            Address(name);
+        }
+    }
+
+    void Address(const std::string& name) {
+        if (!HasText(name, "/") || !folders.contains(Split(name, '/').front())) return;
+        Need(Assets::Exists(name) || Assets::Exists(name + ".txt"), "address", name);
+    }
+
+    void Need(bool isThere, const std::string& kind, const std::string& name) {
+        if (!isThere) missing.insert(kind + " " + name);
+    }
+
+    Names folders;
+    Names missing;
+};
+
+class ContentTest : public GameFixture {
+protected:
+    void SetUp() override { Boot(); }
+
+    static int LastLevel(int chapter) { return Account().chapterDatas().at(chapter - 1).chapterData.maxLevel; }
+    static int Chapters() { return Account().levelData->maxChapter; }
+
+    /// As the loading scene does: its asset, its tables, its drops and its buffs.
+    static Shared<LevelInfo> LoadLevel(int chapter, int level, LevelDifficulty difficulty) {
+        LevelManager& levels = LevelManager::Instance();
+        levels.chapter = chapter;
+        levels.level = level;
+        levels.difficulty = difficulty;
+        LevelConfigData data;
+        data.LoadData([] {});
+        return data.levelInfo;
+    }
+
+    static void CheckLevel(int chapter, int level, LevelDifficulty difficulty) {
+        SCOPED_TRACE(Format("level {0}-{1} on {2}", chapter, level, difficulty));
+        const Shared<LevelInfo> info = LoadLevel(chapter, level, difficulty);
+        EXPECT_TRUE(Assets::Exists(LoadingManager::Instance().GameLevelScene));
+        ContentHelp::FindLevelBossEnhaceInfoContent(level);
+        FindChestDrops(chapter, level, difficulty);
+        const std::string folder = difficulty == LevelDifficulty::FashionShow
+                                       ? "FashionShow"
+                                       : Format("Chapter_{0}", (chapter - 1) % kChunkFolders + 1);
+        for (const Shared<KillInfo>& variant : info->mapGroupsInfo->mapKillInfos) {
+            EXPECT_TRUE(Assets::Exists(Format("MapAssets/{0}/MC/{1}", folder, variant->mapChunkName)))
+                << variant->mapChunkName;
+            for (const Shared<TaskInfo>& task : info->_taskList) {
+                for (const auto& condition : task->taskConditions) CheckCondition(*condition, *info, *variant);
+            }
+        }
+    }
+
+    /// An index that leads nowhere throws.
+    static void CheckCondition(const TaskConditionInfo& condition, const LevelInfo& level, const KillInfo& variant) {
+        using enum TaskType;
+        const int index = condition.index - 1;
+        switch (condition.taskType) {
+            case KillBoss:
+                if (!condition.isCreat) break;
+                for (const auto& wave : variant.killGroups.at(index)->killObjects) EXPECT_FALSE(wave->killObjects.empty());
+                break;
+            case Find:
+            case Find_Weapon:
+                ContentHelp::FindLevelPropContent(level.findInfo->findObjectInfos.at(index)->levelPropConfigId);
+                break;
+            case Create: EXPECT_EQ(Count(level.creatInfo->creats.at(index)->creats), condition.conditionTargetAmount); break;
+            case Listening: EXPECT_TRUE(level.listeningInfo->behaviors.at(index)); break;
+            case Animation: EXPECT_TRUE(condition.animationPrefab); break;
+            case Surpass: EXPECT_GT(level.gameTime, 0); break;
+            case Behavior:
+            case Purchase: break;
+            default: ADD_FAILURE() << "nothing completes " << EnumName(condition.taskType);
+        }
+    }
+
+    static std::vector<Ref<BossInfo>> EnemiesOf(const LevelInfo& level) {
+        std::vector<Ref<BossInfo>> enemies;
+        for (const Shared<KillGroup>& group : level.mapGroupsInfo->mapKillInfos.at(0)->killGroups) {
+            for (const Shared<KillWave>& wave : group->killObjects) {
+                for (const Shared<KillObject>& enemy : wave->killObjects) {
+                    const std::string& address = Tables().dicPrefabShotp.At(enemy->bossPrefabPath)->strPath;
+                    enemies.push_back(Assets::LoadTemplate(address)->GetComponent<BossInfo>());
+                }
+            }
+        }
+        return enemies;
+    }
+};
+
+TEST_F(ContentTest, EveryAddressLoadsAndWhatItNamesExists) {
+    ReferenceCheck check;
+    for (const auto& [address, entry] : Engine::Get<Catalog>().Entries()) {
+        if (address.starts_with("Engine/") || Contains(entry.labels, "Fragment")) continue;
+        Guard(address, [&, &address = address, &entry = entry] {
+            EXPECT_TRUE(Assets::LoadAny(address)) << address;
+            if (entry.file.ends_with(".yaml")) check.Document(Assets::LoadDocument(address));
+            if (entry.file.ends_with(".txt")) check.Table(ResMgr::LoadTextConf(address));
+        });
+        EXPECT_EQ(check.TakeMissing(), Names()) << "missing for " << address;
+    }
+}
+
+TEST_F(ContentTest, TheCheckNamesWhatIsMissing) {
+    ReferenceCheck check;
+    check.Document(Json::ParseYaml(R"(
+textKey: 99999
+children: [{name: FX_a_node, components: {SoundCue: {id: 99998}, BuffAble: {initBuffs: [BossImmunity, NoBuff]}}}]
+hitEffect: {Name: FX_none, SoundID: 1001}
+image: UIAssets/none.png)", "sample"));
+    EXPECT_EQ(check.TakeMissing(), (Names{"text 99999", "sound 99998", "buff NoBuff", "pooled template FX_none",
+                                          "address UIAssets/none.png"}));
+}
+
+TEST_F(ContentTest, EveryLevelLoadsInEveryDifficulty) {
+    using enum LevelDifficulty;
+    const auto check = [](int chapter, int level, LevelDifficulty difficulty) {
+        Guard(Format("level {0}-{1}", chapter, level), [&] { CheckLevel(chapter, level, difficulty); });
+    };
+    for (int chapter = 1; chapter <= Chapters(); ++chapter) {
+        for (int level = chapter == 1 ? LevelManager::kTutorialLevel : 1; level <= LastLevel(chapter); ++level) {
+            for (const LevelDifficulty difficulty : {Normal, Difficult, Nightmare}) check(chapter, level, difficulty);
+        }
+    }
+    for (int level = 1; level <= 4; ++level) check(1, level, FashionShow);
+}
+
+TEST_F(ContentTest, EveryChapterHasItsBossesMerchantsAndEntrance) {
+    std::set<TaskType> taskKinds;
+    std::multiset<LevelType> levelTypes;
+    for (int chapter = 1; chapter <= Chapters(); ++chapter) {
+        for (int level = 1; level <= LastLevel(chapter); ++level) {
+            SCOPED_TRACE(Format("level {0}-{1}", chapter, level));
+            const Shared<LevelInfo> info = LoadLevel(chapter, level, LevelDifficulty::Normal);
+            levelTypes.insert(info->levelType);
+            for (const auto& task : info->_taskList) taskKinds.insert(task->taskConditions.at(0)->taskType);
+
+            bool hasBoss = false;
+            for (const Ref<BossInfo>& enemy : EnemiesOf(*info)) {
+                EXPECT_TRUE(Tables().DicBossInfContents.Contains(enemy->bossInfoID)) << enemy->Object()->Name();
+                hasBoss |= enemy->hPShowID > 0 && info->gameMode == GameMode::RoleMode;
+            }
+            EXPECT_EQ(hasBoss, level % kBossInterval == 0);
+            EXPECT_EQ(info->_taskList.at(0)->taskConditions.at(0)->taskType == TaskType::Animation,
+                      level == LastLevel(chapter));
+        }
+        EXPECT_EQ(levelTypes.count(LevelType::Buff), 2u * chapter);
+    }
+    EXPECT_GE(levelTypes.count(LevelType::SpeedCar), 2u);
+    EXPECT_GE(levelTypes.count(LevelType::BattleCar), 2u);
+    using enum TaskType;
+    EXPECT_EQ(taskKinds, (std::set{Animation, KillBoss, Find, Find_Weapon, Create, Purchase, Behavior, Listening, Surpass}));
+}
+
+}  // namespace
+}  // namespace game::testing
