@@ -4,6 +4,7 @@
 
 #include "actors/enemies/boss_info.h"
 #include "engine/assets/catalog.h"
+#include "foundation/assets/prefab_shotp.h"
 #include "foundation/assets/res_mgr.h"
 #include "foundation/localisation/language_manager.h"
 #include "foundation/tables/content_help.h"

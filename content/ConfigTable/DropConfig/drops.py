@@ -26,6 +26,7 @@ STREET_QUALITY = ({1: 50, 2: 43, 3: 7}, {2: 55, 3: 40, 4: 5}, {2: 15, 3: 55, 4: 
 PRIZE_QUALITY = ({2: 75, 3: 23, 4: 2}, {3: 72, 4: 26, 5: 2}, {3: 25, 4: 60, 5: 15})
 
 GEAR_PER_FIGHT = 0.9
+TALENT_ENERGY_PER_FIGHT = 170  # Times the chapter. Each talent level costs 200 more, so a run buys about four.
 WHOLE = 10000  # The weight of what drops once in a fight.
 
 FOLDER = "ConfigTable/DropConfig"
@@ -50,7 +51,7 @@ def gear(chapter, qualities, weight):
 
 def extras(chapter, difficulty):
     """The rarer finds of one fight. Each begins near the chapter that opens its use."""
-    found = [entry("ZuanShi", 0.6 * WHOLE), entry("TianFuQiu2" if chapter >= 6 else "TianFuQiu1", 0.12 * WHOLE)]
+    found = [entry("ZuanShi", 0.6 * WHOLE), entry("TianFuQiu1", 0.12 * WHOLE)]
     if chapter >= 2:
         tier = 1 + (chapter + 2 * difficulty - 1) // 5
         found += [entry("Jewel", 0.025 * WHOLE, tier, tier, jewel_index(family, tier)) for family in JEWELS]
@@ -58,6 +59,11 @@ def extras(chapter, difficulty):
         found += [entry(f"YaoJi{1 + (chapter >= 6) + (chapter >= 9 and difficulty > 0)}", 0.1 * WHOLE),
                   entry("JueXingShi", 0.15 * WHOLE)]
     return found
+
+
+def talent_orbs(chapter, difficulty):
+    orb, worth = ("TianFuQiu1", 200) if chapter == 1 else ("TianFuQiu2", 1000)
+    return entry(orb, WHOLE * TALENT_ENERGY_PER_FIGHT * chapter * PAY[difficulty] / worth)
 
 
 def small_change():
@@ -72,6 +78,7 @@ def row(key, chapter, drops, counts, *must_lists):
 
 def street(chapter, difficulty, crowd):
     finds = gear(chapter, STREET_QUALITY[difficulty], GEAR_PER_FIGHT * WHOLE) + extras(chapter, difficulty)
+    finds.append(talent_orbs(chapter, difficulty))
     blank = entry("JinBi", crowd * WHOLE - sum(entries[key][3] for key in finds))
     return row(table_name(chapter, difficulty, crowd), chapter, small_change(), "0*35_1*65", ([*finds, blank], 1))
 

@@ -53,6 +53,14 @@ TEST_F(CallingTest, ASummonIsCountedUntilItHasArrived) {
     EXPECT_EQ(Count(level->allBossList), 4);
 }
 
+TEST_F(CallingTest, NobodyIsSummonedBehindAWall) {
+    Assets::Define("Wall", "{tag: Obstacle, position: [4, 0, 0], components: {BoxCollider: {size: [1, 24, 60]}}}");
+    Instantiate(Assets::LoadTemplate("Wall"));
+    CastAction("{class: SkillAction_CreateNewEntity, entityName: Punk, posOffset: [7, 0, 0]}", 0.01f);
+    RunSeconds(0.2f);
+    EXPECT_LT(GameManager::Instance()->allBossList.at(0)->Object()->Position().x, 2);
+}
+
 TEST_F(CallingTest, ATransformedCasterWaitsOutOfSightUntilItsNewFormDies) {
     const auto caster = AddCaster("[{use: Skills/Transform, with: {enemy: Punk}}]", {3, 0, 0});
     caster->bossObjectName = "Punk";

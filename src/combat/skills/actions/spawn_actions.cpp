@@ -3,6 +3,7 @@
 #include "actors/enemies/boss_entity_factory.h"
 #include "combat/effects/fx_handle.h"
 #include "combat/skills/areas/sustained_damage_range_capule.h"
+#include "engine/physics/physics.h"
 #include "foundation/tasks/coroutine_manager.h"
 #include "level/control/game_manager.h"
 
@@ -13,10 +14,28 @@ namespace {
 constexpr float kOutOfSightHeight = -50;
 constexpr float kBoxAppearsAfter = 0.2f;
 constexpr float kBoxArmsAfter = 0.1f;
+constexpr float kChestHeight = 4;
+constexpr float kSummonClearance = 2;
 
 Ref<BaseBossEntity> CastingEnemy(const SkillContext& ctx) {
     const Ref<BaseBossEntity> caster = ctx.self.As<BaseBossEntity>();
     if (!caster) throw Error("only an enemy can bring in another");
+    return caster;
+}
+
+bool IsWalledOff(Vec3 from, Vec3 offset) {
+    const auto hits = Physics::RaycastAll({from + kUp * kChestHeight, Normalized(offset)}, Length(offset) + kSummonClearance);
+    return std::ranges::any_of(hits, [](const RaycastHit& hit) { return hit.Object()->Tag() == "Obstacle"; });
+}
+
+/// The offset is turned away from walls and cover: an enemy behind them could never be fought.
+Vec3 SummonPlace(Vec3 caster, Vec3 offset) {
+    if (offset == Vec3()) return caster;
+    if (!IsWalledOff(caster, offset)) return caster + offset;
+    for (const float yaw : {90.f, 270.f, 180.f}) {
+        const Vec3 turned = Euler(0, yaw, 0) * offset;
+        if (!IsWalledOff(caster, turned)) return caster + turned;
+    }
     return caster;
 }
 
@@ -57,7 +76,7 @@ void SkillAction_CreateNewEntity::Describe(Fields& fields) {
 
 void SkillAction_CreateNewEntity::Do(const Shared<Skill>&, const Shared<SkillContext>& ctx, const Skill::ActionInfo&) {
     const Ref<BaseBossEntity> caster = CastingEnemy(*ctx);
-    const Vec3 position = caster->Object()->Position() + posOffset;
+    const Vec3 position = SummonPlace(caster->Object()->Position(), posOffset);
     const Ref<GameManager> level = GameManager::Instance();
     ++level->OnCreatingBossCount;
     const auto arrive = [action = SharedFrom(this), caster, position, level](Ref<BaseBossEntity> summoned) {
