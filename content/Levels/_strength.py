@@ -8,7 +8,8 @@ GEARED = (1.1, 1.15)  # From the second chapter on it is taken to wear a full se
 RUN_GROWTH = (2.4, 0.6)  # What is added over a run, as the hero gathers buffs.
 LONG_RUN = 0.5  # The share of that growth that goes on after FULL_RUN levels, when the best buffs have been taken.
 FULL_RUN = 19
-ALONE = {"boss": (2.2, 1.1), "finale": (2.6, 1.1), "car_boss": (0.9, 1)}  # One enemy has to fill these levels.
+# One enemy has to fill a boss's level, while an ambush leaves little room to dodge.
+KINDS = {"boss": (2.4, 1.1), "finale": (2.6, 1.1), "car_boss": (1.2, 0.9), "ambush": (0.85, 0.75)}
 DIFFICULTIES = ((1, 1), (2.2, 1.8), (4.5, 3.2))
 TUTORIAL = (1, 0.5)
 
@@ -19,5 +20,5 @@ def factors(chapter, level, difficulty):
     progress = (level.number - 1) / FULL_RUN
     progress = min(progress, 1) + LONG_RUN * max(progress - 1, 0)
     gear = [GEAR_STEP ** (chapter.number - 1) * (geared if chapter.number > 1 else 1) for geared in GEARED]
-    return [tier * (1 + growth * progress) * alone * harder for tier, growth, alone, harder
-            in zip(gear, RUN_GROWTH, ALONE.get(level.kind, (1, 1)), DIFFICULTIES[difficulty])]
+    return [tier * (1 + growth * progress) * kind * harder for tier, growth, kind, harder
+            in zip(gear, RUN_GROWTH, KINDS.get(level.kind, (1, 1)), DIFFICULTIES[difficulty])]

@@ -32,8 +32,8 @@ const Names kSoundFields{"bgmID", "SoundCue.id"};  ///< And all that end in "Sou
 const Names kTemplateFields{"bossPrefabPath", "randomBossPrefabPaths", "ObjectName"};
 const Names kBuffFields{"buffs",    "buffNames",    "BuffName",      "initBuffs",
                         "runBuffs", "withBuffName", "withBuffNames", "hitWithBuffNames"};
-/// These hold the names and paths of scene objects, which can look like effects and addresses.
-const Names kNodeFields{"name", "target", "bone"};
+/// These name scene objects, animator states, shaders and the start of an address, which only look like references.
+const Names kOtherFields{"name", "target", "bone", "entry", "next", "shader", "effectPath"};
 
 constexpr int kChunkFolders = 6;
 constexpr int kBossInterval = 10;
@@ -79,7 +79,7 @@ private:
             Need(isNumber && Tables().DicAudioKeyConfig.Contains(std::stoi(name)), "sound", name);
         } else if (isIn(kBuffFields)) {
             Need(Tables().dicPreloadConfig.Contains(name), "buff", name);
-        } else if (isIn(kNodeFields)) {
+        } else if (isIn(kOtherFields)) {
             return;
         } else if (isIn(kTemplateFields) || name.starts_with("FX_")) {
             Need(Tables().dicPrefabShotp.Contains(name), "pooled template", name);
@@ -90,7 +90,10 @@ private:
 
     void Address(const std::string& name) {
         if (!HasText(name, "/") || !folders.contains(Split(name, '/').front())) return;
-        Need(Assets::Exists(name) || Assets::Exists(name + ".txt"), "address", name);
+        if (HasText(name, "{i}")) return;  // Loading the template has tried each of the repeats.
+        // The code that reads a name may add an ending to it, or take one off.
+        Need(Assets::Exists(Replace(name, ".yaml", "")) || Assets::Exists(name + ".txt") || Assets::Exists(name + ".png"),
+             "address", name);
     }
 
     void Need(bool isThere, const std::string& kind, const std::string& name) {
