@@ -4,7 +4,7 @@ from typing import Callable, NamedTuple
 
 from recipe import asset
 
-BOSS_PLACE = (56, 0)
+BOSS_PLACE = (46, 0)
 ARRIVAL, ROAR, LEAVE, LENGTH = 1.5, 1.9, 4.1, 4.8  # Seconds. At LEAVE the camera starts back to the hero.
 HERO_VIEW = ([-44, 72, 0], [52, 90, 0])
 BOSS_ROAR, SLAM, LASER, DASH = 4006, 4013, 4011, 4012

@@ -89,6 +89,11 @@ class TaskList:
     def bomb(self, x, z):
         self.find("Bomb", x, z, PLANT_BOMB, look=BOMB_LOOK, afterType="Bomb")
 
+    def beacon(self, x, z, caption, seconds=FULL_BAR):
+        """It stands at the far side of its marker, until the hero has stayed there."""
+        self.create([self.thing("Beacon", x + 3, z, until=self.task_id(3))], caption)
+        self.find("Beacon", x, z, caption, seconds, BOMB_LOOK)
+
     def weapon(self, x, z):
         """A fine gun for the bag, on the first visit only."""
         self.find("Weapon", x, z, TAKE_WEAPON, kind="Find_Weapon", once=True, effect="null",
@@ -148,7 +153,7 @@ def ambush(tasks):
     first, *later = tasks.level.waves
     bait = tasks.free_spot((42, 54))
     pen = {"x_range": (22, 78), "keep_clear": [(*bait, ELBOW_ROOM)]}
-    tasks.find("Bait", *bait, FOLLOW_SIGNAL, seconds=0)
+    tasks.beacon(*bait, FOLLOW_SIGNAL, seconds=0)
     tasks.create([tasks.air_wall(x, until=tasks.task_id(4)) for x in (14, 84)], SURVIVE_AMBUSH)
     half = len(first) // 2
     tasks.kill(SURVIVE_AMBUSH, [first[:half], first[half:] + later[0][:2]], at_once=True, **pen)
@@ -167,11 +172,11 @@ def sabotage(tasks):
 
 
 def relay(tasks):
-    """Two transmitters have to be switched off, and each calls for help as it dies."""
+    """Two beacons have to be switched off, and each calls for help as it dies."""
     first, *later = tasks.level.waves
     for x_range, waves, reinforcements in (((22, 36), [first], (44, 80)), ((62, 78), later, (24, 62))):
         spot = tasks.free_spot(x_range)
-        tasks.find("Transmitter", *spot, CUT_SIGNAL, look=BOMB_LOOK)
+        tasks.beacon(*spot, CUT_SIGNAL)
         tasks.kill(waves=waves, x_range=reinforcements, keep_clear=[(*spot, ELBOW_ROOM)])
     tasks.exit()
 

@@ -53,7 +53,8 @@ TEST_P(CampaignTest, EveryBossLevelEndsOnTheHarderDifficulties) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Chapter, CampaignTest, ::testing::Range(1, kChapters + 1), ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Chapter, CampaignTest, ::testing::Range(1, kChapters + 1),
+                         ::testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace game::testing

@@ -27,7 +27,8 @@ namespace {
 
 using Names = std::set<std::string, std::less<>>;
 
-const Names kTextFields{"textKey", "TextContent.id", "nameKey", "levelNameKey", "caption", "displayName", "ObjectInfo.name"};
+const Names kTextFields{"textKey", "TextContent.id", "nameKey",        "levelNameKey",
+                        "caption", "displayName",    "ObjectInfo.name"};
 const Names kSoundFields{"bgmID", "SoundCue.id"};  ///< And all that end in "SoundID".
 const Names kTemplateFields{"bossPrefabPath", "randomBossPrefabPaths", "ObjectName"};
 const Names kBuffFields{"buffs",    "buffNames",    "BuffName",      "initBuffs",
@@ -35,6 +36,7 @@ const Names kBuffFields{"buffs",    "buffNames",    "BuffName",      "initBuffs"
 /// These name scene objects, animator states, shaders and the start of an address, which only look like references.
 const Names kOtherFields{"name", "target", "bone", "entry", "next", "shader", "effectPath"};
 
+constexpr const char* kItemName = "1001";  ///< A pickup's label that stands for the name of its item.
 constexpr int kChunkFolders = 6;
 constexpr int kBossInterval = 10;
 
@@ -74,7 +76,7 @@ private:
         const auto isIn = [&](const Names& fields) { return fields.contains(field) || fields.contains(path); };
         const bool isNumber = std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; });
         if (isIn(kTextFields)) {
-            Need(!isNumber || LanguageManager::Instance().HasKey(std::stoi(name)), "text", name);
+            Need(!isNumber || name == kItemName || LanguageManager::Instance().HasKey(std::stoi(name)), "text", name);
         } else if (isIn(kSoundFields) || field.ends_with("SoundID")) {
             Need(isNumber && Tables().DicAudioKeyConfig.Contains(std::stoi(name)), "sound", name);
         } else if (isIn(kBuffFields)) {
@@ -92,7 +94,8 @@ private:
         if (!HasText(name, "/") || !folders.contains(Split(name, '/').front())) return;
         if (HasText(name, "{i}")) return;  // Loading the template has tried each of the repeats.
         // The code that reads a name may add an ending to it, or take one off.
-        Need(Assets::Exists(Replace(name, ".yaml", "")) || Assets::Exists(name + ".txt") || Assets::Exists(name + ".png"),
+        Need(Assets::Exists(Replace(name, ".yaml", "")) || Assets::Exists(name + ".txt") ||
+                 Assets::Exists(name + ".png"),
              "address", name);
     }
 
@@ -147,13 +150,16 @@ protected:
         switch (condition.taskType) {
             case KillBoss:
                 if (!condition.isCreat) break;
-                for (const auto& wave : variant.killGroups.at(index)->killObjects) EXPECT_FALSE(wave->killObjects.empty());
+                for (const auto& wave : variant.killGroups.at(index)->killObjects)
+                    EXPECT_FALSE(wave->killObjects.empty());
                 break;
             case Find:
             case Find_Weapon:
                 ContentHelp::FindLevelPropContent(level.findInfo->findObjectInfos.at(index)->levelPropConfigId);
                 break;
-            case Create: EXPECT_EQ(Count(level.creatInfo->creats.at(index)->creats), condition.conditionTargetAmount); break;
+            case Create:
+                EXPECT_EQ(Count(level.creatInfo->creats.at(index)->creats), condition.conditionTargetAmount);
+                break;
             case Listening: EXPECT_TRUE(level.listeningInfo->behaviors.at(index)); break;
             case Animation: EXPECT_TRUE(condition.animationPrefab); break;
             case Surpass: EXPECT_GT(level.gameTime, 0); break;
@@ -196,7 +202,8 @@ TEST_F(ContentTest, TheCheckNamesWhatIsMissing) {
 textKey: 99999
 children: [{name: FX_a_node, components: {SoundCue: {id: 99998}, BuffAble: {initBuffs: [BossImmunity, NoBuff]}}}]
 hitEffect: {Name: FX_none, SoundID: 1001}
-image: UIAssets/none.png)", "sample"));
+image: UIAssets/none.png)",
+                                   "sample"));
     EXPECT_EQ(check.TakeMissing(), (Names{"text 99999", "sound 99998", "buff NoBuff", "pooled template FX_none",
                                           "address UIAssets/none.png"}));
 }
@@ -238,7 +245,8 @@ TEST_F(ContentTest, EveryChapterHasItsBossesMerchantsAndEntrance) {
     EXPECT_GE(levelTypes.count(LevelType::SpeedCar), 2u);
     EXPECT_GE(levelTypes.count(LevelType::BattleCar), 2u);
     using enum TaskType;
-    EXPECT_EQ(taskKinds, (std::set{Animation, KillBoss, Find, Find_Weapon, Create, Purchase, Behavior, Listening, Surpass}));
+    EXPECT_EQ(taskKinds,
+              (std::set{Animation, KillBoss, Find, Find_Weapon, Create, Purchase, Behavior, Listening, Surpass}));
 }
 
 }  // namespace

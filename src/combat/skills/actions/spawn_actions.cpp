@@ -24,7 +24,8 @@ Ref<BaseBossEntity> CastingEnemy(const SkillContext& ctx) {
 }
 
 bool IsWalledOff(Vec3 from, Vec3 offset) {
-    const auto hits = Physics::RaycastAll({from + kUp * kChestHeight, Normalized(offset)}, Length(offset) + kSummonClearance);
+    const auto hits =
+        Physics::RaycastAll({from + kUp * kChestHeight, Normalized(offset)}, Length(offset) + kSummonClearance);
     return std::ranges::any_of(hits, [](const RaycastHit& hit) { return hit.Object()->Tag() == "Obstacle"; });
 }
 
