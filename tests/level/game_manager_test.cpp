@@ -176,7 +176,6 @@ TEST_F(GameManagerTest, ATrialIsOfferedFromTheEndOfChapterTwoUntilOneHasBeenTake
         Do("start 1 1 0\nwait 0.5");
         EXPECT_EQ(GameManager::tryOn != EMFashion::none, isOffered) << passed;
     }
-    if (!Assets::Exists(UIManager::AddressOf("FashionTryOnWindow"))) TakeFaults();  // UNBUILT
 }
 
 TEST_F(GameManagerTest, ClearingARunTakesItsHeroCanvasAndLists) {
