@@ -131,6 +131,7 @@ private:
 
     void ReadWornWeapon();
     void RestoreRunHealth();
+    void RestoreRunBuffs();
     void RegisterStates();
     void RequestOpener();
     void HookJoystick();
@@ -145,6 +146,7 @@ private:
     void PlayerResurgence();
 
     bool _onDownEffectObjectFollowBossLoadComplete = true;
+    bool hasRestoredBuffs = false;
 };
 
 }  // namespace game

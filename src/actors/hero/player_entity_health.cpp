@@ -13,6 +13,7 @@
 #include "foundation/tasks/coroutine_manager.h"
 #include "foundation/time/my_time_manager.h"
 #include "playerdata/settings/game_settings_mangaer.h"
+#include "level/control/game_manager.h"
 
 namespace game {
 
@@ -33,6 +34,9 @@ constexpr float kReviveMoveDelay = 1.5f;
 }  // namespace
 
 void PlayerEntity::ReceiveDamage(const DamageReceiveInfo& info) {
+    // A death in the fade after a win would carry a corpse into the next level.
+    const Ref<GameManager> level = GameManager::Instance();
+    if (level && level->levelMapFramework && !level->isGame()) return;
     const int body = body_fashion::Worn();
     if (body == body_fashion::kVampire) TryToDodge();
     if (body == body_fashion::kDeathGod && bSiShenAtk) return Log::Info("死神金身状态不接受攻击");

@@ -125,14 +125,25 @@ void PlayerEntity::AddBuff() {
 }
 
 void PlayerEntity::AddRunBuffs() {
-    if (LevelDataManager::Instance().bIsResumeGame) {
-        const auto saved = SaveDataManager::GetObject<BuffAble::HandleSaveDataList>(resume::kBuffs);
-        if (saved) buffAble->LoadFromSaveData(*saved);
-        playerInfo->RestoreMoneyAdd(SaveDataManager::GetFloat(resume::kMoneyBonus));
-    }
+    if (LevelDataManager::Instance().bIsResumeGame && !std::exchange(hasRestoredBuffs, true)) RestoreRunBuffs();
     if (level_facts::Number() == 1 && Account().makesData->IsAdditional() && !level_facts::IsFashionShow()) {
         UIManager::OpenUIWindow("BuffUIWindow", nullptr, true, {kBattlePassOffer});
     }
+}
+
+void PlayerEntity::RestoreRunBuffs() {
+    PlayerInfo& info = *playerInfo;
+    // The restored health counts the buffs already, so they are applied to the account's and must not add to it.
+    const float maxHp = info.MaxHp();
+    const float hp = info.Hp();
+    info.SetMaxHp(UserDataManager::GetUserData().maxHP);
+    if (const auto saved = SaveDataManager::GetObject<BuffAble::HandleSaveDataList>(resume::kBuffs)) {
+        buffAble->LoadFromSaveData(*saved);
+    }
+    info.SetMaxHp(info.GetBase(EntityPropName::MaxHp) + maxHp - info.MaxHp());
+    info.SetRawHp(hp);  // Past a restored health lock.
+    info.HpAction();
+    info.RestoreMoneyAdd(SaveDataManager::GetFloat(resume::kMoneyBonus));
 }
 
 void PlayerEntity::PlayEffect(int index, float time, Action<> action) {

@@ -71,6 +71,13 @@ void FlyingObjectManager::SetObject(const std::string& type, Ref<FlyingObject> o
     if (obj) ObjectPool::Instance().SetObject(type, obj->Object());
 }
 
+void FlyingObjectManager::RecoverAll() {
+    for (const Shared<FlyHandle>& handle : std::vector(m_allHandles)) {
+        handle->ClearEffects();
+        handle->Recover(true);
+    }
+}
+
 void FlyingObjectManager::OnGamePause(bool pause) {
     for (const Shared<FlyHandle>& handle : std::vector(m_allHandles)) {
         if (const Ref<FlyingObject> flight = handle->GetFlyingObject()) flight->PausingThis(pause);

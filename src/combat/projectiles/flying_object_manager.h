@@ -21,6 +21,8 @@ public:
     static void LoadFlyingObject(const Shared<LevelBossDeps>& /*deps*/, const Action<>& complete) { complete(); }
     static void UnLoad() {}
 
+    /// Takes every projectile back, without a hit.
+    static void RecoverAll();
     static void OnGamePause(bool pause);
 
     /// The launches whose projectiles are out of the pool.

@@ -41,6 +41,10 @@ void LevelDataManager::RestoreSnapshot() {
 }
 
 void LevelDataManager::LoadCombatAssets(Action<> action) {
+    // The pool outlasts a level, and with it whatever was still in the air when the last one faded.
+    FlyingObjectManager::RecoverAll();
+    EffectManager::CompleteAllHandles();
+
     const Action<> loadPickups = [action] { PropManager::Load(action); };
     EffectManager::LoadFX([loadPickups] {
         FlyingObjectManager::LoadFlyingObject(GameChapterManager::Instance().chapterDatas.chapterFlyingDeps,

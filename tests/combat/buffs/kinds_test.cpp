@@ -225,6 +225,19 @@ TEST_F(BuffKinds, OnlyAMainShotIsFollowedByASecondHit) {
     RunSeconds(1);
 }
 
+TEST_F(BuffKinds, ASecondHitAndAKillExplosionWaitOutAPause) {
+    EnterLevel();
+    Give(hero, "Again", "DoDamageAgain", "againP: 1, lateTime: 0.3, damageInfo: {damage: 0.5}");
+    DamageManager::TransmitDamage(hero, enemy, {.damage = 10}, true);
+    Pause(true);
+    BuffManager::GetBuffInfo("KillDoDamage").As<BuffInfo_KillDoDamage>()->DoDamage(nullptr, hero, {0, 0, 10});
+    RunSeconds(1);
+    EXPECT_EQ(Hp(enemy), 990);
+    Pause(false);
+    RunSeconds(0.1f);
+    EXPECT_EQ(Hp(enemy), 840);
+}
+
 TEST_F(BuffKinds, AKillExplosionHurtsTheEnemiesNearby) {
     const auto far = AddFoe({0, 0, 30});
     BuffManager::GetBuffInfo("Z_KillDoDamage").As<BuffInfo_KillDoDamage>()->DoDamage(nullptr, hero, {0, 0, 5});

@@ -2,6 +2,8 @@
 
 #include "combat/effects/effect_manager.h"
 #include "combat/entity/base_entity.h"
+#include "combat/skills/skill_update.h"
+#include "foundation/tasks/coroutine_manager.h"
 #include "foundation/time/my_time_manager.h"
 #include "foundation/util/tools.h"
 
@@ -9,6 +11,16 @@ namespace game {
 
 REGISTER_ASSET(BuffInfo_DoDamageAgain);
 REGISTER_ASSET(BuffInfo_KillDoDamage);
+
+namespace {
+
+/// A blow that falls due during a pause waits for its end.
+void OutsidePause(Action<> blow) {
+    if (!IsLevelPaused()) return blow();
+    CoroutineManager::WaitForCheckFun([] { return !IsLevelPaused(); }, std::move(blow));
+}
+
+}  // namespace
 
 void BuffInfo_DoDamageAgain::Describe(Fields& fields) {
     BuffInfo::Describe(fields);
@@ -29,7 +41,7 @@ void BuffInfo_DoDamageAgain::OnAfterDamage(BuffHandle&, Ref<BaseEntity> self, Re
         if (self && target) DamageManager::TransmitDamage(self, target, blow);
     };
     if (lateTime > 0) {
-        MyTimeManager::AddTimeTask(lateTime, strike);
+        MyTimeManager::AddTimeTask(lateTime, [strike] { OutsidePause(strike); });
     } else {
         strike();
     }
@@ -44,7 +56,10 @@ void BuffInfo_KillDoDamage::Describe(Fields& fields) {
 }
 
 void BuffInfo_KillDoDamage::DoDamage(Shared<BuffHandle> handle, Ref<BaseEntity> self, Vec3 target) const {
-    if (handle) return;
+    if (!handle) OutsidePause({self, [this, self, target] { Explode(self, target); }});
+}
+
+void BuffInfo_KillDoDamage::Explode(Ref<BaseEntity> self, Vec3 target) const {
     DamageManager::ShpereDamageInfo blast = damageInfo;
     blast.self = self;
     blast.center += target;

@@ -28,6 +28,9 @@ public:
 
     DamageManager::ShpereDamageInfo damageInfo;  ///< `center` is an offset, `atk` a multiple of the dealer's attack.
     int effectInfoIndex = -1;
+
+private:
+    void Explode(Ref<BaseEntity> self, Vec3 target) const;
 };
 
 }  // namespace game

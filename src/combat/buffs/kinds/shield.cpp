@@ -46,7 +46,8 @@ float BuffInfo_Shield::GetHieldHp(Ref<BaseEntity> entity) const {
 
 void BuffInfo_Shield::OnAdd(Ref<BaseEntity> entity, BuffHandle& handle) {
     const auto data = handle.GetOrCreateTempData<TempData>();
-    data->maxHp = GetHieldHp(entity);
+    // A restored shield may come before the buffs that gave its carrier the health for it.
+    data->maxHp = std::max(data->maxHp, GetHieldHp(entity));
     if (data->currentHp == 0) data->currentHp = data->maxHp;
     if (const Ref<FigureInfoItem> bar = entity->figureInfo) {
         bar->ShowAndHide(true);

@@ -68,6 +68,7 @@ void FlyingEntityFeng::onFlyComplete() {
     if (!m_timer) {
         m_timer = MyTimeManager::AddTimeTask(duration, {this, &FlyingEntityFeng::EndWandering}, true);
         m_timer->SetTimeScale(TimeScale());
+        m_handle->OnRecovery += {this, [this](Ref<FlyingObject>) { StopWandering(); }};
     }
     m_sustainedDamageRange->StartBehaviour(m_ctx->self, m_ctx);
     Wander();
@@ -94,11 +95,17 @@ void FlyingEntityFeng::Wander() {
 }
 
 void FlyingEntityFeng::EndWandering() {
+    const Shared<FlyHandle> launch = m_handle;
+    StopWandering();
+    launch->Recover(false);
+}
+
+void FlyingEntityFeng::StopWandering() {
     MyTimeManager::RemoveTimer(std::exchange(m_timer, nullptr));
     m_sustainedDamageRange->StopBehaviour();
     moveAble->StopMove(false);
     m_ctx = nullptr;
-    std::exchange(m_handle, nullptr)->Recover(false);
+    m_handle = nullptr;
 }
 
 }  // namespace game

@@ -64,7 +64,10 @@ private:
     void OnDestroy() override;
 
     void Wander();
+    /// Its time is up.
     void EndWandering();
+    /// Also when its projectile is taken back early.
+    void StopWandering();
 
     Shared<TimeManager> m_timer;
     Shared<SkillContext> m_ctx;
