@@ -86,7 +86,8 @@ TEST_F(AcrossLevelsTest, OnlyTheHerosAurasReachTheNextLevel) {
     EXPECT_TRUE(FlyingObjectManager::AllHandles().empty());
     std::vector<std::string> effects;
     for (const Shared<FXHandle>& effect : EffectManager::AllHandles()) effects.push_back(effect->name);
-    EXPECT_EQ(effects, (std::vector<std::string>{"FX_BUFF_shield", "FX_task_marker"}));  // The marker is the new level's.
+    EXPECT_EQ(effects,
+              (std::vector<std::string>{"FX_BUFF_shield", "FX_task_marker"}));  // The marker is the new level's.
     Do("wait 0.1");
     const Ref<SceneObject> aura = Buffs().GetHandle("PlayerShield")->onAddFxHanlde->fxObject;
     EXPECT_TRUE(aura->IsActive());

@@ -12,8 +12,8 @@
 #include "foundation/fsm/state_type.h"
 #include "foundation/tasks/coroutine_manager.h"
 #include "foundation/time/my_time_manager.h"
-#include "playerdata/settings/game_settings_mangaer.h"
 #include "level/control/game_manager.h"
+#include "playerdata/settings/game_settings_mangaer.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include "actors/kiosks/interaction_button.h"
 #include "combat/damage/damage_manager.h"
 #include "combat/effects/effect_manager.h"
+#include "combat/skills/skill_update.h"
 #include "engine/physics/collider.h"
 #include "foundation/time/my_time_manager.h"
 #include "foundation/util/tools.h"
@@ -52,7 +53,7 @@ void OilDrumEntity::Ignite() {
     if (std::exchange(isBlast, true)) return;
     Log::Error("开始爆炸True");
     effects.at(0)->SetActive(true);
-    MyTimeManager::AddTimeTask(kFuseSeconds, {this, &OilDrumEntity::Explode});
+    MyTimeManager::AddTimeTask(kFuseSeconds, {this, [this] { OutsidePause({this, &OilDrumEntity::Explode}); }});
 }
 
 void OilDrumEntity::Explode() {

@@ -1,5 +1,6 @@
 #include "combat/skills/skill_update.h"
 
+#include "foundation/tasks/coroutine_manager.h"
 #include "foundation/update/update_manager.h"
 #include "level/control/game_manager.h"
 
@@ -26,6 +27,11 @@ void SkillUpdate::IUpdate() {
 bool IsLevelPaused() {
     const Ref<GameManager> level = GameManager::Instance();
     return level && level->IsThisPausing();
+}
+
+void OutsidePause(Action<> blow) {
+    if (!IsLevelPaused()) return blow();
+    CoroutineManager::WaitForCheckFun([] { return !IsLevelPaused(); }, std::move(blow));
 }
 
 }  // namespace game

@@ -27,5 +27,7 @@ private:
 
 /// Whether a level is running and paused.
 bool IsLevelPaused();
+/// Deals a blow now, or during a pause as soon as that has ended.
+void OutsidePause(Action<> blow);
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include "combat/effects/effect_manager.h"
 #include "combat/entity/base_entity.h"
 #include "combat/skills/skill_update.h"
-#include "foundation/tasks/coroutine_manager.h"
 #include "foundation/time/my_time_manager.h"
 #include "foundation/util/tools.h"
 
@@ -11,16 +10,6 @@ namespace game {
 
 REGISTER_ASSET(BuffInfo_DoDamageAgain);
 REGISTER_ASSET(BuffInfo_KillDoDamage);
-
-namespace {
-
-/// A blow that falls due during a pause waits for its end.
-void OutsidePause(Action<> blow) {
-    if (!IsLevelPaused()) return blow();
-    CoroutineManager::WaitForCheckFun([] { return !IsLevelPaused(); }, std::move(blow));
-}
-
-}  // namespace
 
 void BuffInfo_DoDamageAgain::Describe(Fields& fields) {
     BuffInfo::Describe(fields);
