@@ -187,6 +187,7 @@ TEST_F(ContentTest, EveryAddressLoadsAndWhatItNamesExists) {
     ReferenceCheck check;
     for (const auto& [address, entry] : Engine::Get<Catalog>().Entries()) {
         if (address.starts_with("Engine/") || Contains(entry.labels, "Fragment")) continue;
+        if (entry.file.ends_with(".yml")) continue;  // The start-up reads its settings as bytes, not as an asset.
         Guard(address, [&, &address = address, &entry = entry] {
             EXPECT_TRUE(Assets::LoadAny(address)) << address;
             if (entry.file.ends_with(".yaml")) check.Document(Assets::LoadDocument(address));
