@@ -7,7 +7,7 @@ option(TUVRIN_SANITIZE "Build with the address and undefined-behaviour sanitizer
 option(TUVRIN_FUZZ "Record coverage for libFuzzer, and build tuvrin-fuzz" OFF)
 
 # Tick counts and rewards depend on exact 32-bit floats: no fused multiply-add and no fast-math.
-set(COMPILE_FLAGS -std=c++20 -pthread -O1 -gline-tables-only -gdwarf-4 -ffp-contract=off
+set(COMPILE_FLAGS -std=c++20 -pthread -O1 -gline-tables-only -fdebug-default-version=4 -ffp-contract=off
     -D_GLIBCXX_ASSERTIONS -DGLM_FORCE_CTOR_INIT -DGLM_FORCE_LEFT_HANDED)
 add_link_options(-pthread)
 if(TUVRIN_SANITIZE)
