@@ -8,5 +8,5 @@ build(Chapter(
     10, DISTRICT, LAYOUTS,
     kinds={3: "sabotage", 6: "ambush", 8: "relay", 11: "overtake", 13: "sabotage", 16: "car_boss",
            17: "relay", 19: "ambush"},
-    enemies={"Mobster": 1, "Rocketeer": 1, "Lineman": 6, "Mutant": 11, "Rigger": 13, "Marksman": 16},
+    enemies={"Mobster": 1, "Rocketeer": 1, "Subject": 2, "Lineman": 6, "Mutant": 11, "Rigger": 13, "Marksman": 16},
     bosses={10: "Prototype", 20: "Vesper"}))

@@ -233,15 +233,15 @@ skill("Shower", [
 
 skill("Mortar", [
     prepare(follow()),
-    release({**bomb(), **action("FlyingManyObject", count="$count", randomRange="$spread", repeatRange="$radius", deleyFire=0.2)},
+    release({**bomb(), **action("FlyingManyObject", count="$count", randomRange="$spread", repeatRange=9, deleyFire=0.2)},
             UpdateTargetPosition=True)],
-    LOBBING, count=6, spread=9, windup=0.8, length=1.7, cooldown=4, animation="Skill03")
+    LOBBING, count=5, spread=12, power=0.9, windup=0.8, length=1.7, cooldown=4, animation="Skill03")
 
 skill("Carpet", [
     prepare(follow()),
     release(fan("FlyingObjectsWithAngle060603", projectile(Speed=0.5, MaxDuration=4, damageType="Boom"),
                 fOwnerDistance=8, fInterval="$step", fTimeInterval=0.12))],
-    LOBBING, shot="EnemyTimeBomb", count=1, angles=[0, 0], step=8, windup=0.7, length=1.8, range=32, cooldown=4.5,
+    LOBBING, shot="EnemyTimeBomb", count=1, angles=[0, 0], step=10, windup=0.7, length=1.8, range=32, cooldown=4.5,
     animation="Skill04")
 
 skill("Pylon", [

@@ -15,7 +15,7 @@ def cards(count, degrees, **place):
 dealer = rogue("Dealer", "Red", "Pistol", "Bold", "Tops/Suit Hair/Quiff Shoes/Trainers", colours={"hair": "#6B2FA8"},
                hand=[cards(3, 34, turn=[65, 0, 0], scale=1.25)])
 
-rogue("Conjurer", "Purple", "Pistol", "Bearded", "Tops/Suit Hair/Nape Hats/TopHat Extras/Cape", colours={"trim": "#FF4D5E"},
+rogue("Conjurer", "Orange", "Pistol", "Bearded", "Tops/Suit Hair/Nape Hats/TopHat Extras/Cape", colours={"trim": "#FFF4EA"},
       head=[both(ball([0.32, 1, 0.2], [0.5, 5, 0], "white", 6, turn=[0, 0, -16]))],
       hand=[box([0.2, 0.2, 2.8], [0, 0.3, 1.1], "dark"), ball(0.4, [0, 0.3, 2.6], "light", 5)],
       more=[on("Hips", ball(0.45, [2.8, 0.8, 0], "light", 5, around=6))])

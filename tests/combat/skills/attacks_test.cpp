@@ -1,6 +1,7 @@
 #include "combat/effects/effect_manager.h"
 #include "combat/skills/skill_fixture.h"
 #include "engine/scene/scenes.h"
+#include "foundation/pools/object_pool.h"
 #include "foundation/tables/content_manager.h"
 #include "foundation/types/level_difficulty.h"
 
@@ -31,7 +32,8 @@ TEST_P(AttacksTest, GivesNoticeHurtsAndLeavesNothingBehind) {
 INSTANTIATE_TEST_SUITE_P(Kinds, AttacksTest,
                          ::testing::Values("Strike", "Slam", "Blast", "Explode", "FireWall", "Shot", "Volley", "Fan",
                                            "Ricochet", "Weave", "Boomerang", "Beam", "Lob", "Shower", "Whirlwind",
-                                           "Eruption", "Dash", "Leap"),
+                                           "Eruption", "Dash", "Leap", "Combo", "Spin", "Dart", "Spray", "Sprinkler",
+                                           "Carpet", "Pylon", "Burrow"),
                          [](const auto& info) { return std::string(info.param); });
 
 class CallingTest : public SkillFixture {
@@ -69,8 +71,15 @@ TEST_F(CallingTest, ATransformedCasterWaitsOutOfSightUntilItsNewFormDies) {
     EXPECT_TRUE(IsNear(caster->Object()->Position(), {3, -50, 0}));
     const auto newForm = Scenes::FindComponents<BaseBossEntity>().back();
     EXPECT_TRUE(IsNear(newForm->Object()->Position(), {3, 0, 0}));
-    newForm->onDeathAction();
     EXPECT_FALSE(caster->Object()->IsActive());
+
+    std::vector<Ref<BaseBossEntity>> reported;
+    const Action<Ref<BaseBossEntity>> report = [&](Ref<BaseBossEntity> enemy) { reported.push_back(enemy); };
+    EventCenter::Addlistener(MyEventType::EnemyDeath, report);
+    newForm->onDeathAction();
+    EventCenter::Removelistener(MyEventType::EnemyDeath, report);
+    EXPECT_EQ(reported, std::vector<Ref<BaseBossEntity>>{caster}) << "or its wave would never end";
+    EXPECT_EQ(ObjectPool::Instance().GetObject("Punk", "Enemies/Street/Punk"), caster->Object());
 }
 
 }  // namespace

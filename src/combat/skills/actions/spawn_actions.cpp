@@ -4,6 +4,7 @@
 #include "combat/effects/fx_handle.h"
 #include "combat/skills/areas/sustained_damage_range_capule.h"
 #include "engine/physics/physics.h"
+#include "foundation/events/event_center.h"
 #include "foundation/tasks/coroutine_manager.h"
 #include "level/control/game_manager.h"
 
@@ -55,6 +56,17 @@ void MoveOutOfSight(const BaseBossEntity& entity) {
     entity.Object()->SetPosition(WithY(entity.Object()->Position(), kOutOfSightHeight));
 }
 
+/// The caster keeps its place in the fight, switched off, and gives it up when its new form dies.
+void WaitForDeathOf(Ref<BaseBossEntity> caster, BaseBossEntity& newForm) {
+    caster->SetIsShowFigureInfo(false);
+    caster->Object()->SetActive(false);
+    const auto leave = [caster] {
+        EventCenter::Broadcast(MyEventType::EnemyDeath, caster);
+        caster->Release();
+    };
+    newForm.onDeathAction += {caster, leave};
+}
+
 void ArmBoxLater(const Shared<FXHandle>& effHandle, const Shared<SkillContext>& ctx) {
     CoroutineManager::WaitForSeconds(kBoxArmsAfter, [effHandle, ctx] {
         if (!effHandle->isComplete) StartBehaviourOf(effHandle, ctx);
@@ -104,7 +116,7 @@ void SkillAction_CreateEntity::Do(const Shared<Skill>&, const Shared<SkillContex
         MoveOutOfSight(*caster);
         Enter(*newForm, position, *caster);
         HandOverDrop(*caster, *newForm);
-        newForm->onDeathAction += {caster, &BaseBossEntity::Release};
+        if (!caster->IsDeath()) WaitForDeathOf(caster, *newForm);  // A dead one returns to the pool by itself.
         caster->relaseOnDeath = false;
     };
     BossEntityFactory::CreateBossEntity(entityName, {}, {caster, takeOver});

@@ -1,6 +1,7 @@
 #include "drive/game/autoplay/sight.h"
 
 #include "actors/enemies/base_boss_entity.h"
+#include "engine/scene/scenes.h"
 #include "level/control/game_manager.h"
 #include "ui/windows/ui_manager.h"
 
@@ -9,6 +10,10 @@ namespace game::drive {
 std::vector<Ref<BaseBossEntity>> LivingEnemies() {
     const Ref<GameManager> game = GameManager::Instance();
     std::vector<Ref<BaseBossEntity>> enemies = game ? game->allBossList : std::vector<Ref<BaseBossEntity>>();
+    // One that has changed its form stays listed, switched off, in place of the new form.
+    if (std::ranges::any_of(enemies, [](const auto& enemy) { return enemy && !enemy->IsActivate(); })) {
+        enemies = Scenes::FindComponents<BaseBossEntity>();
+    }
     std::erase_if(enemies, [](const auto& enemy) { return !enemy || enemy->IsDeath() || !enemy->IsActivate(); });
     return enemies;
 }
