@@ -91,6 +91,34 @@ TEST_F(GameManagerTest, ALossOffersAReviveWhileAnyIsLeft) {
     EXPECT_FALSE(IsOpen("GameResurgenceWindow"));
 }
 
+TEST_F(GameManagerTest, AHeroWhoFallsAsTheLevelIsWonFightsOnInTheNext) {
+    for (const bool isWonByRevival : {false, true}) {
+        SCOPED_TRACE(isWonByRevival);
+        Do("start 1 1 0\ngive ZuanShi 50\nwait 2");
+        Hero().SetHp(0);
+        Level().bCompleteLevelAllTask = true;
+        if (isWonByRevival) {
+            Do("until GameResurgenceWindow\nwait 1\ntap ResurgenceBtn");
+        } else {
+            Do("wait 0.5");
+            EventCenter::Broadcast(MyEventType::CompleteLevelAllTask);
+        }
+        AwaitNextLevel();
+
+        EXPECT_EQ(Levels().level, 2);
+        EXPECT_EQ(Hero().Hp(), Hero().MaxHp());
+        EXPECT_FALSE(Level().playerEntity->IsThisPausing());
+        EXPECT_EQ(Do("autoplay level").Get("result").AsText(), "won");
+    }
+}
+
+TEST_F(GameManagerTest, TheJoystickIsHiddenDuringACutscene) {
+    Do("start 1 20 0\nwait 2");
+    EXPECT_FALSE(Level().joystick->IsVisible());
+    Do("wait 5");
+    EXPECT_TRUE(Level().joystick->IsVisible());
+}
+
 TEST_F(GameManagerTest, TheFashionShowLoopsAndLeavesNoTrace) {
     Do("start 1 4 3");
     WinAndGoOn();
@@ -167,14 +195,12 @@ TEST_F(GameManagerTest, ATrialFashionAddsHealthAndAttackButStaysOutOfTheSnapshot
 TEST_F(GameManagerTest, ATrialIsOfferedFromTheEndOfChapterTwoUntilOneHasBeenTaken) {
     Do("start 1 2 0");
     Progress(1).isPass = Progress(2).isLock = true;
-    // Once its data is loaded, any level can stand for one of the second chapter.
-    EventCenter::Addlistener(MyEventType::EnterLevel, Action<int, int>([](int, int) { Levels().chapter = 2; }));
     for (const auto& [passed, hasTried, isOffered] :
          {std::tuple(19, false, false), {20, true, false}, {20, false, true}}) {
         Progress(2).passLevel = passed;
         SaveDataManager::SetBool("IsShowFashionTryOn", hasTried);
-        Do("start 1 1 0\nwait 0.5");
-        EXPECT_EQ(GameManager::tryOn != EMFashion::none, isOffered) << passed;
+        Do("start 2 1 0\nwait 0.5");
+        EXPECT_EQ(IsOpen("FashionTryOnWindow"), isOffered) << passed;
     }
 }
 

@@ -12,12 +12,6 @@
 
 namespace game {
 
-namespace {
-
-constexpr int kStaminaPerRun = 5;
-
-}  // namespace
-
 REGISTER_COMPONENT(LevelItem);
 REGISTER_COMPONENT(LevelPathTips);
 
@@ -30,7 +24,7 @@ void LevelItem::Refresh() {
 }
 
 void LevelItem::StartChapter() {
-    if (!Account().UseMP(kStaminaPerRun, true)) return;
+    if (!Account().UseMP(LevelManager::kStaminaPerRun, true)) return;
     UIManager::CloseUIWindow<ChapterUIWindow>();
     const int startLevel = Account().chapterDatas().at(levelId - 1).chapterData.startLevel;
     LevelManager::Instance().StartLevel(levelId, startLevel, LevelDifficulty::Normal, true);

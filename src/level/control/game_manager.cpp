@@ -193,6 +193,7 @@ void GameManager::PlayCutsceneHide(Shared<TaskConditionInfo>, bool isPlaying) {
         if (object) object->SetActive(!isPlaying);
     }
     if (gameMode == GameMode::RoleMode) playerEntity->HideObject(!isPlaying);
+    joystick->SetVisible(playing && !isPlaying);
 }
 
 void GameManager::PlayerHpChange() {

@@ -53,6 +53,12 @@ void EndPause() {
     GameSettingsMangaer::Instance().SetPause(false);
 }
 
+/// The hero can fall as the level is won, and must not enter the next one dead, or held by the revive prompt.
+void RaiseFallenHero() {
+    EventCenter::Broadcast(MyEventType::PlayerResurgence);
+    EventCenter::Broadcast(MyEventType::GamePause, false);
+}
+
 void OpenSettlement() {
     UIManager::CloseUIWindow(kHud);
     UIManager::OpenUIWindow(kSettlement);
@@ -108,14 +114,17 @@ void GrantLevelRewards(const LevelManager& levels, bool isFirstClear) {
 }  // namespace
 
 void GameManager::GameWin() {
-    SetIsGame(false);
-    if (IsSettlementShowing()) return;
+    if (IsSettlementShowing()) return SetIsGame(false);
     EndPause();
     const LevelManager& levels = LevelManager::Instance();
+    const bool isLastLevel = levels.level >= ChapterEntry(levels.chapter).chapterData.maxLevel;
+    if (!isLastLevel && playerEntity->isDeath) RaiseFallenHero();
+    SetIsGame(false);
+
     Log::Info(Format("胜利：{0}", levels.level));
     joystick->ResetCurve();
     joystick->SetActivated(false);
-    if (levels.level >= ChapterEntry(levels.chapter).chapterData.maxLevel) {
+    if (isLastLevel) {
         CompleteChapter();
     } else {
         GoToNextLevel();

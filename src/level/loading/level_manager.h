@@ -12,6 +12,7 @@ class FashionConfig;
 class LevelManager : public BaseSinglton<LevelManager> {
 public:
     static constexpr int kTutorialLevel = 0;
+    static constexpr int kStaminaPerRun = 5;
 
     void Init() override { Object()->KeepAcrossScenes(); }
 

@@ -8,6 +8,7 @@
 #include "foundation/time/time_stamp_timer_manager.h"
 #include "foundation/util/tools.h"
 #include "level/chapters/game_chapter_manager.h"
+#include "level/control/resume_keys.h"
 #include "level/data/level_data_manager.h"
 #include "level/guide/guide_id.h"
 #include "level/loading/level_manager.h"
@@ -30,12 +31,6 @@ namespace {
 
 constexpr int kFirstChapter = 1;  ///< The one that needs no download.
 constexpr int kLastChapter = 10;
-constexpr int kTutorialLevel = 0;
-
-// Of the resume snapshot
-constexpr const char* kResumeChapterKey = "ResumeGameData2";
-constexpr const char* kResumeLevelKey = "ResumeGameData3";
-constexpr const char* kCanResumeKey = "ResumeGameData6";
 
 /// The game cannot be played if a step of the start-up fails, so that ends the program.
 bool RunStartupStep(const Action<>& step) {
@@ -52,7 +47,7 @@ void RouteToTutorial() {
     LoadingManager::Instance().isLevel = true;
     LevelManager& levels = LevelManager::Instance();
     levels.chapter = kFirstChapter;
-    levels.level = kTutorialLevel;
+    levels.level = LevelManager::kTutorialLevel;
     levels.difficulty = LevelDifficulty::Normal;
     TrackDataManager::SetFirstEnterGameEvent();
 }
@@ -148,9 +143,10 @@ void Loading::StartEnterLevel() {
 
 void Loading::LoadLevel() {
     LevelManager& levels = LevelManager::Instance();
-    if (SaveDataManager::GetBool(kCanResumeKey) && KeepFightTipWindow::bIsKeep) {
-        levels.chapter = SaveDataManager::GetInt(kResumeChapterKey);
-        levels.level = SaveDataManager::GetInt(kResumeLevelKey);
+    if (SaveDataManager::GetBool(resume::kIsWaiting) && KeepFightTipWindow::bIsKeep) {
+        levels.chapter = SaveDataManager::GetInt(resume::kChapter);
+        levels.level = SaveDataManager::GetInt(resume::kLevel);
+        LevelManager::last_chapter = levels.chapter;  // The run may end without another `StartLevel`.
     }
     const int chapter = levels.chapter;
     UIManager::CloseUIWindow("MessageWindow", true);

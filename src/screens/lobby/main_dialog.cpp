@@ -37,7 +37,6 @@ namespace game {
 
 namespace {
 
-constexpr int kStaminaPerRun = 5;
 constexpr float kMaskSeconds = 1;
 constexpr float kVersionCheckDelay = 2;
 constexpr std::int64_t kSampleOffLineSeconds = 10000;
@@ -70,14 +69,14 @@ void StartRun(int chapter, int level, LevelDifficulty difficulty) {
 }
 
 void StartSelectedChapter() {
-    if (!Account().UseMP(kStaminaPerRun, true)) return;
+    if (!Account().UseMP(LevelManager::kStaminaPerRun, true)) return;
     const ChapterData chapter = Ephemeral().selectionChapter.chapterData;
     StartRun(chapter.chapter, chapter.startLevel, static_cast<LevelDifficulty>(Ephemeral().selectionChapterDiff - 1));
 }
 
 void StartChapterThree() {
     const int level = Account().chapterDatas().at(2).chapterData.startLevel;
-    if (Account().UseMP(kStaminaPerRun, true)) StartRun(3, level, LevelDifficulty::Normal);
+    if (Account().UseMP(LevelManager::kStaminaPerRun, true)) StartRun(3, level, LevelDifficulty::Normal);
 }
 
 void StartFashionTrial() {
