@@ -85,6 +85,18 @@ TEST_F(TrapTest, ADrumExplodesOnlyOnce) {
     EXPECT_FALSE(drum->At("Effect/Fuse")->IsActive());
 }
 
+TEST_F(TrapTest, ADrumWaitsOutAPause) {
+    const Ref<SceneObject> drum = Place("OilDrum", 6, 0, "with: {atk: 110}");
+    Wait(0.1f);
+    Hit(drum, 1);
+    Pause(true);
+    Wait(4);
+    EXPECT_EQ(PercentLost(), 0);
+    Pause(false);
+    Wait(0.1f);
+    EXPECT_GT(PercentLost(), 10);
+}
+
 TEST_F(TrapTest, TheHeroShootsThroughBoxesAtAnEnemyBehindThem) {
     const Ref<SceneObject> boxes = Place("Breakable", 10, 0);
     Wait(0.1f);
