@@ -26,6 +26,7 @@
 #include "progression/unlocks/unlock_manager.h"
 #include "screens/lobby/level_gift.h"
 #include "screens/lobby/main_manager.h"
+#include "services/remote/new_ver_update_tip_window.h"
 #include "services/remote/remote_conf_mgr.h"
 #include "shop/funds/grow_up_fund_data.h"
 #include "shop/funds/value_fund_data.h"
@@ -215,13 +216,13 @@ void MainDialog::QueueOffers() {
 }
 
 Task MainDialog::CheckNewVersion() {
-    const auto published = [] { return RemoteConfMgr::Instance().GetS(RemoteConfMgr::Key::strNewVerTip); };
+    const auto published = [] { return RemoteConfMgr::Instance().GetS(RemoteConfMgr::EMConf::strNewVerTip); };
     Log::Info(Format("MainDialog::版本更新检测 cur:{0}, new:{1}", Device::AppVersion(), published()));
     co_await Seconds(kVersionCheckDelay);
 
     const std::optional<int> newest = TryParseInt(published());
     const bool isNewer = newest && *newest > ParseInt(Common::strVersionNumber());
-    if (isNewer && SaveDataManager::GetBool("NeedNewVerTip_" + Common::GetDateyyyMMdd(), true)) {
+    if (isNewer && NewVerUpdateTipWindow::IsDueToday()) {
         Log::Info("MainDialog::版本更新提示");
         PopupUIQueue::Instance().AddQueue("NewVerUpdateTipWindow");
     } else {

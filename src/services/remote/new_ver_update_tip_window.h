@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/windows/ui_window_base.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+/// Invites the player to get the newer version that has been published.
+class NewVerUpdateTipWindow : public UIWindowBase {
+public:
+    /// Whether it has not been shown yet on the device's present date.
+    static bool IsDueToday();
+
+    void Describe(Fields& fields) override;
+    void OnOpen() override;
+    void OnUpdateClickCB();
+
+private:
+    void Close();
+
+    Ref<Text> txtContent;
+    Ref<Text> txtTitle;
+    Ref<Text> txtCancel;
+    Ref<Text> txtUpdate;
+};
+
+}  // namespace game
