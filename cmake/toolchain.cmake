@@ -9,7 +9,7 @@ option(TUVRIN_FUZZ "Record coverage for libFuzzer, and build tuvrin-fuzz" OFF)
 # Tick counts and rewards depend on exact 32-bit floats: no fused multiply-add and no fast-math.
 set(COMPILE_FLAGS -std=c++20 -pthread -O1 -gline-tables-only -fdebug-default-version=4 -ffp-contract=off
     -D_GLIBCXX_ASSERTIONS -DGLM_FORCE_CTOR_INIT -DGLM_FORCE_LEFT_HANDED)
-add_link_options(-pthread)
+add_link_options(-pthread -rdynamic)  # Exported names make stack traces readable.
 if(TUVRIN_SANITIZE)
     set(SANITIZERS -fsanitize=address,undefined -fno-sanitize=float-divide-by-zero -fno-sanitize-recover=all)
     list(APPEND COMPILE_FLAGS ${SANITIZERS} -fno-omit-frame-pointer)

@@ -39,9 +39,10 @@ void Write(LogLevel level, const char* prefix, std::string_view message) {
 
 void Info(std::string_view message) { Write(LogLevel::Info, "", message); }
 void Warning(std::string_view message) { Write(LogLevel::Warning, "warning: ", message); }
-void Error(std::string_view message) { Write(LogLevel::Error, "error: ", message); }
+// These two keep their frames, from which a listener's stack trace begins.
+[[clang::disable_tail_calls]] void Error(std::string_view message) { Write(LogLevel::Error, "error: ", message); }
 
-void Fault(std::string_view message) {
+[[clang::disable_tail_calls]] void Fault(std::string_view message) {
     ++faults;
     Write(LogLevel::Fault, "fault: ", message);
 }

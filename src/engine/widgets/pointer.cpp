@@ -1,5 +1,6 @@
 #include "engine/widgets/pointer.h"
 
+#include "engine/debug_gui/debug_gui.h"
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/platform/input.h"
@@ -58,6 +59,7 @@ Ref<SceneObject> DragTarget(Ref<SceneObject> hit, const PointerData& data) {
 
 std::vector<Ref<SceneObject>> Pointers::HitsAt(Vec2 screen) {
     std::vector<Ref<SceneObject>> hits;
+    if (DebugGui::Get().Covers(screen)) return hits;
     for (const SheetNode& node : Engine::Get<Canvases>().Nodes()) {
         if (node.IsHitAt(screen)) hits.push_back(node.object);
     }
