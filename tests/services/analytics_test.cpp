@@ -2,6 +2,7 @@
 
 #include "engine/core/files.h"
 #include "foundation/events/event_center.h"
+#include "foundation/tables/content_manager.h"
 #include "playerdata/account/user_data_manager.h"
 #include "services/analytics/attribution_manager.h"
 #include "services/analytics/dynamic_prop.h"
@@ -9,7 +10,6 @@
 #include "shop/ads/ad_manager.h"
 #include "shop/purchases/pay_manager.h"
 #include "shop/purchases/product_config.h"
-#include "foundation/tables/content_manager.h"
 #include "support/drive_process.h"
 #include "support/game_fixture.h"
 #include "support/test_server.h"
@@ -65,13 +65,15 @@ TEST_F(Analytics, AStartLogsInReportsTheAccountAndBeats) {
                                   R"("first_login_time":"2027-01-15 16:00:00","tester":0})",
                                   R"(trackUserAdd {"total_login_num":1})",
                                   R"(opengame {"online_time":"2027-01-15 16:00:00"})"));
-    EXPECT_THAT(Told("agent", "last_login_time"),
-                ElementsAre(HasSubstr(R"("current_coin":300,"current_energy":30,"current_gem":0,"current_level":1,)"
-                                      R"("chapter1":0,"chapter2":0,"chapter3":0,"chapter4":0,"chapter5":0,"chapter6":0})")));
+    EXPECT_THAT(
+        Told("agent", "last_login_time"),
+        ElementsAre(HasSubstr(R"("current_coin":300,"current_energy":30,"current_gem":0,"current_level":1,)"
+                              R"("chapter1":0,"chapter2":0,"chapter3":0,"chapter4":0,"chapter5":0,"chapter6":0})")));
     EXPECT_EQ(DynamicProp().GetDynamicSuperProperties().At("cion"), Json(300));
 
     Do("wait 160");
-    EXPECT_THAT(Told("agent", "heartbeat"), ElementsAre(HasSubstr(":0}"), HasSubstr(":30}"), HasSubstr(":60}"), HasSubstr(":60}")));
+    EXPECT_THAT(Told("agent", "heartbeat"),
+                ElementsAre(HasSubstr(":0}"), HasSubstr(":30}"), HasSubstr(":60}"), HasSubstr(":60}")));
     EXPECT_THAT(Told("social"), ElementsAre("activate"));
     EXPECT_THAT(Told("attribution"), ElementsAre("start production", "k9ye5w"));
 }
@@ -86,9 +88,10 @@ TEST_F(Analytics, ALevelIsReportedInOrderAndItsMilestonesOnceAcrossRestarts) {
 
         Lines levels = Told("agent", "levellog {\"levelstate");
         levels.resize(3);
-        EXPECT_THAT(levels, ElementsAre(StartsWith(R"(levellog {"levelstate":"LevelStart","thisLevel":1,"thisChapter":2,)"
-                                                   R"("difficulty":"Normal","battle_time":0,"CE":)"),
-                                        HasSubstr(R"("Enter")"), Not(HasSubstr("CE"))));
+        EXPECT_THAT(levels,
+                    ElementsAre(StartsWith(R"(levellog {"levelstate":"LevelStart","thisLevel":1,"thisChapter":2,)"
+                                           R"("difficulty":"Normal","battle_time":0,"CE":)"),
+                                HasSubstr(R"("Enter")"), Not(HasSubstr("CE"))));
         EXPECT_THAT(Told("agent", "leavegame"), Contains(HasSubstr(R"("inbattle_chapter":2)")));
         EXPECT_EQ(Count(Told("suite", "level_2")), 1 - start);
         EXPECT_EQ(Count(Told("attribution", "q8ta4n")), 1 - start);
@@ -109,12 +112,14 @@ TEST_F(Analytics, APurchaseReachesEveryServiceWithoutItsToken) {
 
     EXPECT_THAT(Told("suite", "IAP_"), ElementsAre("IAP_User_Potential", "IAP_Coin_10", "IAP_Coin_0_10"));
     EXPECT_THAT(Told("attribution"), ElementsAre("s3mq7k", "h4tk9z", "g8nx4p", "b6yj2w", "f2pn6y", "a6nv2q"));
-    EXPECT_THAT(Told("agent", dear->key), ElementsAre(StartsWith(R"(rechargelog {"rechargestate":"Click")"), HasSubstr("TestSuccess"),
-                                                      StartsWith(R"(rechargelog {"rechargestate":"Successful")"),
-                                                      StartsWith("purchase_finish")));
-    EXPECT_THAT(Told("agent", "total_IAP"), ElementsAre(HasSubstr(R"(_num":1})"), HasSubstr(ToText(dear->moneyEnglish))));
+    EXPECT_THAT(Told("agent", dear->key),
+                ElementsAre(StartsWith(R"(rechargelog {"rechargestate":"Click")"), HasSubstr("TestSuccess"),
+                            StartsWith(R"(rechargelog {"rechargestate":"Successful")"), StartsWith("purchase_finish")));
+    EXPECT_THAT(Told("agent", "total_IAP"),
+                ElementsAre(HasSubstr(R"(_num":1})"), HasSubstr(ToText(dear->moneyEnglish))));
 
-    const std::string token = Json::Parse(server.TakeRequests().Items().back().At("body").AsText()).At("purchaseToken").AsText();
+    const std::string token =
+        Json::Parse(server.TakeRequests().Items().back().At("body").AsText()).At("purchaseToken").AsText();
     EXPECT_FALSE(HasText(File(), token) || Logged(token));
 }
 

@@ -9,6 +9,7 @@
 #include "engine/debug_gui/debug_gui.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/widgets/pointer.h"
 #include "equipment/manager/equip_manager.h"
 #include "equipment/model/equip_content_save.h"
 #include "level/control/game_manager.h"
@@ -52,17 +53,18 @@ TEST_F(Console, WithoutTheSwitchNothingShowsEvenIfItIsMade) {
 
 TEST_F(Console, TheDataTabChangesTheAccountAndKeepsTapsFromTheGame) {
     OpenAfter("lobby");
-    Try("tap Chapters");
-    EXPECT_THAT(Do("wait 1\nstate").At("windows").Items(), ::testing::Not(Contains(Json("ChapterUIWindow"))));
+    EXPECT_FALSE(Try("tap Start").At("ok").AsBool());
+    EXPECT_THAT(Pointers::HitsAt(ScreenSize() / 2.f), IsEmpty());
     const std::int64_t gold = Account().UserMoney();
     const int diamonds = Account().UserDiamond();
     Do("console 增加钻石\nconsole 1000 5000000000\nconsole 增加金币\nconsole 增加钻石\nconsole 5000000000 7");
     EXPECT_EQ(Account().UserMoney(), gold + 5'000'000'000);
     EXPECT_EQ(Account().UserDiamond(), diamonds + 1000);
 
-    for (const char* cheat : {"增加宝石", "增加体力", "增加异能", "增加觉醒石", "增加觉醒药剂", "增加天赋点", "增加战令经验",
-                              "增加普通经验", "增加签到天数", "增加登录天数", "解锁所有章节", "获得手表", "获得所有装备",
-                              "获得所有时装", "Log存档数据", "清除下载缓存", "低质量", "不限制", "去广告", "测试广告"}) {
+    for (const char* cheat : {"增加宝石",     "增加体力",     "增加异能",     "增加觉醒石",   "增加觉醒药剂",
+                              "增加天赋点",   "增加战令经验", "增加普通经验", "增加签到天数", "增加登录天数",
+                              "解锁所有章节", "获得手表",     "获得所有装备", "获得所有时装", "Log存档数据",
+                              "清除下载缓存", "低质量",       "不限制",       "去广告",       "测试广告"}) {
         Press(cheat);
     }
     const auto watches = EquipManager::Instance().GetEquipTypeInfo(AllEquipType::Watches);
@@ -77,7 +79,8 @@ TEST_F(Console, TheDataTabChangesTheAccountAndKeepsTapsFromTheGame) {
 TEST_F(Console, TheSaveIsWipedOnlyByTwoPressesWhileExpanded) {
     {
         testing::DriveProcess game(dataDir.Path(), {"--debug"});
-        game.Do("lobby\nconsole DEBUG\nconsole 增加金币\nconsole 清空数据\nconsole DEBUG\nconsole DEBUG\nconsole 清空数据");
+        game.Do(
+            "lobby\nconsole DEBUG\nconsole 增加金币\nconsole 清空数据\nconsole DEBUG\nconsole DEBUG\nconsole 清空数据");
         EXPECT_GT(game.Do("state").At("gold").AsInt(), 1000);
         game.WriteLine("console 再次点击清空数据");
         game.Wait();
@@ -95,7 +98,8 @@ TEST_F(Console, ThePlayingTabCheatsInARunningLevel) {
     EXPECT_EQ(hero.Atk(), 1001);
 
     const int enemies = Count(level->allBossList);
-    Do("console \"\" HeroSlow\nconsole 添加BUFF\nconsole \"\" Gunman\nconsole 创建敌人\nconsole 掉落物品\nconsole 切换时装");
+    Do("console \"\" HeroSlow\nconsole 添加BUFF\nconsole \"\" Gunman\nconsole 创建敌人\nconsole 掉落物品\nconsole "
+       "切换时装");
     EXPECT_TRUE(level->playerEntity->buffAble->HasBuff("HeroSlow"));
     EXPECT_EQ(Count(level->allBossList), enemies + 1);
     EXPECT_TRUE(LevelManager::Instance().fishionShow);

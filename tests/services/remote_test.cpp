@@ -46,8 +46,9 @@ protected:
         const std::string texts = ReadFile(ProgramFolder() + "/content/ConfigTable/Language.txt").value();
         std::filesystem::create_directory(source.Path() + "/ConfigTable");
         ReplaceFile(source.Path() + "/ConfigTable/Language.txt", Replace(texts, "New Version", "Hot Version"));
-        const std::string command = Format("{0}/tuvrin-content --source {1} --output {1}/out --bundle {2}/{3} >/dev/null",
-                                           ProgramFolder(), source.Path(), files.Path(), name);
+        const std::string command =
+            Format("{0}/tuvrin-content --source {1} --output {1}/out --bundle {2}/{3} >/dev/null", ProgramFolder(),
+                   source.Path(), files.Path(), name);
         ASSERT_EQ(std::system(command.c_str()), 0);
     }
 
@@ -84,11 +85,21 @@ TEST_F(Remote, AHotUpdateNeedsItsSwitchANewerConfigurationAndAFittingVersion) {
         const char* range;
         int requests;
     };
-    for (const Case& c : {Case{true, 60, 52, "123", 1}, {false, 60, 52, "123", 0}, {true, 60, 60, "123", 0},
-                          {true, 52, 10, "123", 0}, {true, 53, 52, "120~123~9", 1}, {true, 60, 52, "124~200", 0},
-                          {true, 60, 52, "100~122", 0}, {true, 60, 52, "123+", 1}, {true, 60, 52, "124+", 0},
-                          {true, 60, 52, "122", 0}, {true, 60, 52, "1.2.3", 0}, {true, 60, 52, "~", 0}}) {
-        config->values = Json::Object({{"bUpdateConfVer", c.enabled}, {"iConfVer", c.offered}, {"strUCGV", c.range},
+    for (const Case& c : {Case{true, 60, 52, "123", 1},
+                          {false, 60, 52, "123", 0},
+                          {true, 60, 60, "123", 0},
+                          {true, 52, 10, "123", 0},
+                          {true, 53, 52, "120~123~9", 1},
+                          {true, 60, 52, "124~200", 0},
+                          {true, 60, 52, "100~122", 0},
+                          {true, 60, 52, "123+", 1},
+                          {true, 60, 52, "124+", 0},
+                          {true, 60, 52, "122", 0},
+                          {true, 60, 52, "1.2.3", 0},
+                          {true, 60, 52, "~", 0}}) {
+        config->values = Json::Object({{"bUpdateConfVer", c.enabled},
+                                       {"iConfVer", c.offered},
+                                       {"strUCGV", c.range},
                                        {"strConfDownloadURL", "local:/update.zip"}});
         Preferences::SetInt("ConfVer", c.stored);
         RemoteConfMgr::Instance().FetchDataAsync();
@@ -132,8 +143,9 @@ TEST_F(Remote, AHotUpdateFromTheServerChangesATableAtTheNextStart) {
     const auto titles = [](testing::DriveProcess&& game) {
         return game.Do("lobby\nopen NewVerUpdateTipWindow\nwait 1\nlook").At("texts").Items();
     };
-    EXPECT_THAT(titles(testing::DriveProcess(dataDir.Path(), {"--settings", testing::WriteSettings(files.Path(), settings)})),
-                Contains(Json("New Version")));
+    EXPECT_THAT(
+        titles(testing::DriveProcess(dataDir.Path(), {"--settings", testing::WriteSettings(files.Path(), settings)})),
+        Contains(Json("New Version")));
     EXPECT_THAT(titles(testing::DriveProcess(dataDir.Path())), Contains(Json("Hot Version")));
 }
 

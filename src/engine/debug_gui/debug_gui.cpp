@@ -155,7 +155,8 @@ void DebugGui::TextField(std::string& text, float height) {
     const Vec2 padding = (Vec2(FreeWidth(), height) - SizeOf(text, 0)) / 2.f;
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {std::max(padding.x - kFieldInset, kFieldInset), padding.y});
     ImGui::SetNextItemWidth(FreeWidth());
-    ImGui::InputText(NextId().c_str(), &text, ImGuiInputTextFlags_AutoSelectAll | ImGuiInputTextFlags_NoHorizontalScroll);
+    ImGui::InputText(NextId().c_str(), &text,
+                     ImGuiInputTextFlags_AutoSelectAll | ImGuiInputTextFlags_NoHorizontalScroll);
     ImGui::PopStyleVar();
     NoteItem(text, true);
 }

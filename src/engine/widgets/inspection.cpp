@@ -4,6 +4,7 @@
 
 #include "engine/core/lists.h"
 #include "engine/core/text.h"
+#include "engine/debug_gui/debug_gui.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/joystick.h"
@@ -109,7 +110,7 @@ private:
     Ref<SceneObject> HitAt(Vec2 point) const {
         const auto isHit = [point](const SheetNode& node) { return node.IsHitAt(point); };
         const auto front = std::find_if(nodes.rbegin(), nodes.rend(), isHit);
-        if (front == nodes.rend()) return nullptr;
+        if (front == nodes.rend() || DebugGui::Get().Covers(point)) return nullptr;
         const Ref<SceneObject> cover = Pointers::HandlerOf(front->object, Gesture::Click);
         if (!cover) return front->object;
         for (const auto& handler : cover->GetComponents<PointerHandler>()) {

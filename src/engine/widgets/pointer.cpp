@@ -1,8 +1,8 @@
 #include "engine/widgets/pointer.h"
 
-#include "engine/debug_gui/debug_gui.h"
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
+#include "engine/debug_gui/debug_gui.h"
 #include "engine/platform/input.h"
 #include "engine/widgets/pointer_router.h"
 #include "engine/widgets/sheet.h"

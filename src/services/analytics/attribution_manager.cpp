@@ -38,7 +38,8 @@ void AttributionManager::Init() {
     Log::Info("[AttributionManager] Init Complete");
 
     if (!std::ranges::all_of(kChapters, [](int chapter) { return IsUpload(TokenOf("chapter", chapter)); })) {
-        EventCenter::Addlistener(MyEventType::LevelStart, Action<>([] { LevelStart(LevelManager::Instance().chapter); }));
+        EventCenter::Addlistener(MyEventType::LevelStart,
+                                 Action<>([] { LevelStart(LevelManager::Instance().chapter); }));
     }
     Log::Info("[AttributionManager] SetListener Complete");
 }

@@ -17,7 +17,8 @@ std::string TraceFromLoggingCall() {
 
 }  // namespace
 
-void LogCapture::logMessageReceivedThreaded(const std::string& condition, const std::string& stackTrace, LogLevel type) {
+void LogCapture::logMessageReceivedThreaded(const std::string& condition, const std::string& stackTrace,
+                                            LogLevel type) {
     if (type == LogLevel::Info) {
         AddLogMessageToList(m_logConditions, m_logStackTraces, {condition, stackTrace});
     } else if (type != LogLevel::Warning) {

@@ -88,7 +88,9 @@ std::vector<int> DownloadMgr::GetDownload() {
 }
 
 void DownloadMgr::DownloadEvent(float usedTime, const std::string& state, const std::string& label) {
-    const auto withTime = [&](Json time) { return Json::Object({{"time", time}, {"state", state}, {"chapter", label}}); };
+    const auto withTime = [&](Json time) {
+        return Json::Object({{"time", time}, {"state", state}, {"chapter", label}});
+    };
     SDKManager::AnalyticsSuiteMgr->SuiteEvent(kDownloadEvent, withTime(static_cast<double>(usedTime)));
     AnalyticsAgentBridge::Track(kDownloadEvent, withTime(usedTime), "");
 }

@@ -16,8 +16,8 @@ namespace game {
 namespace {
 
 /// What else lives in the data folder.
-constexpr std::array<std::string_view, 6> kOwnFiles = {
-    "preferences.json", "device_id", "lock", "analytics.jsonl", "sandbox_orders.json", Packs::kFolder};
+constexpr std::array<std::string_view, 6> kOwnFiles = {"preferences.json", "device_id",           "lock",
+                                                       "analytics.jsonl",  "sandbox_orders.json", Packs::kFolder};
 constexpr std::size_t kLongestName = 200;
 
 std::string LastPathSegment(const std::string& url) {

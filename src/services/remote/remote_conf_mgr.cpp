@@ -121,7 +121,9 @@ void RemoteConfMgr::CheckUpdateConfig() {
 
 // Values
 
-bool RemoteConfMgr::IsRemote(EMConf key) const { return bInit && std::ranges::count(Suite().Keys(), EnumName(key)) > 0; }
+bool RemoteConfMgr::IsRemote(EMConf key) const {
+    return bInit && std::ranges::count(Suite().Keys(), EnumName(key)) > 0;
+}
 
 bool RemoteConfMgr::GetB(EMConf key) const {
     return IsRemote(key) ? Suite().GetBool(EnumName(key)) : LocalDefault(key).AsBool();
