@@ -15,13 +15,11 @@ std::unique_ptr<ContentManager> instance;
 
 template <class Key, class Row>
 void Load(OrderedMap<Key, Shared<Row>>& table, const std::string& path) {
-    if (!tables::rowParser<Row>) return;  // UNBUILT: until every row class is registered
     table = tables::LoadTable<Key, Row>(path, tables::rowParser<Row>);
 }
 
 template <class Row>
 void LoadLogged(TextTable<Row>& table, const std::string& path) {
-    if (!tables::rowParser<Row>) return;  // UNBUILT: until every row class is registered
     table = tables::LoadLoggedTable<Row>(path, tables::rowParser<Row>);
 }
 
