@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "combat/buffs/buff_manager.h"
-#include "engine/platform/preferences.h"
 #include "engine/render/texture.h"
 #include "engine/scene/engine.h"
 #include "equipment/manager/equip_manager.h"
@@ -29,6 +28,7 @@
 #include "services/sdk/sdk_manager.h"
 #include "ui/effects/ui_effect_manager.h"
 #include "ui/lists/ui_manager_old.h"
+#include "ui/tools/resolution.h"
 #include "ui/windows/popup_ui_queue.h"
 #include "ui/windows/ui_manager.h"
 
@@ -36,8 +36,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* kFrameRateKey = "targetFrameRate";
-constexpr int kDefaultFrameRate = 60;
 constexpr const char* kLeaveTimeKey = "EixtGameTime";
 constexpr const char* kPreloadLabel = "PreloadUIAsset";
 constexpr const char* kOfflineCheck = "AfterGameConfigLoaded";
@@ -79,7 +77,7 @@ void Complete(const Action<>& callBack) {
 
 void GameInit::PreBuild() {
     Log::Info("[Init] PreBuild");
-    Engine::Current().targetFrameRate = Preferences::GetInt(kFrameRateKey, kDefaultFrameRate);
+    Resolution::ApplyFrameRate();
     Object()->KeepAcrossScenes();
     SaveDataManager::Load();
     SDKManager::Init();

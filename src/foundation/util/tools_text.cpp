@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "foundation/time/date_time_tools.h"
 #include "foundation/util/tools.h"
 
 namespace game::Tools {
@@ -20,8 +21,7 @@ std::string ValueChange(double data, int decimalPlaces, bool isAttack) {
 }
 
 std::string UpdateTime(int inputTime) {
-    const auto padded = [](int value) { return (value < 10 ? "0" : "") + ToText(value); };
-    return padded(inputTime / 60) + ":" + padded(inputTime % 60);
+    return PadTwo(inputTime / 60) + ":" + PadTwo(inputTime % 60);
 }
 
 std::vector<std::string> SplitByPattern(const std::string& str, const std::string& pattern) {

@@ -6,6 +6,7 @@
 #include "foundation/tables/content_help.h"
 #include "foundation/time/my_time_manager.h"
 #include "foundation/time/time_stamp_timer_manager.h"
+#include "foundation/util/game_frame_tools.h"
 #include "level/loading/loading_manager.h"
 #include "playerdata/account/user_data_info_config.h"
 #include "services/analytics/track_data_manager.h"
@@ -33,7 +34,6 @@ constexpr int kLevelAchievement = 10301;
 constexpr int kSevenDaysLevelTask = 2;
 constexpr int kGoldShortfallMode = 1;
 constexpr float kLobbyLevelUpDelay = 0.2f;
-constexpr int kRegtimeLead = 8 * kSecondsPerHour;
 
 int XpToLeave(int level) { return ContentHelp::FindDicUserDataInfoConfig(level)->nextXp; }
 
@@ -203,7 +203,7 @@ bool UserPersisten::UseAwakenStone(int count, bool showMessage) {
 
 std::int64_t UserPersisten::Regtime() {
     if (const std::int64_t stored = Save::GetLong("Regtime")) return stored;
-    const std::int64_t now = TimeStampTimerManager::GetTimeStamp(DateTime::Utc(Calendar::UnixSeconds() + kRegtimeLead));
+    const std::int64_t now = TimeStampTimerManager::GetTimeStamp(GameFrameTools::UTC8Now());
     Save::SetLong("Regtime", now);
     return now;
 }

@@ -24,6 +24,10 @@ void Resolution::SetQuality(EMQuality quality) {
     Preferences::SetInt(kFrameRateKey, kFrameRate);
     UpdateManager::LogicFrameTime = kLogicStep;
     RenderSystem::Get().qualityLevel = static_cast<int>(quality);
+    ApplyFrameRate();
+}
+
+void Resolution::ApplyFrameRate() {
     Engine::Current().targetFrameRate = Preferences::GetInt(kFrameRateKey, kFrameRate);
 }
 

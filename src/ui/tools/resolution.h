@@ -16,6 +16,8 @@ public:
     /// Also puts the frame rate and the logic step back to their usual values.
     static void SetQuality(EMQuality quality);
     static EMQuality GetQuality();
+    /// Runs at the frame rate that the device's preferences name.
+    static void ApplyFrameRate();
 
     void Describe(Fields& fields) override;
 
