@@ -77,6 +77,7 @@ TEST_F(Lobby, LockedTabsExplainThemselvesAndOpenOnesSwitchPages) {
         EXPECT_TRUE(Shows("Clear stage 1-3 to unlock")) << locked;
         EXPECT_EQ(UniversalDialog::Instance()->id, lobby_page::kHome);
     }
+    EXPECT_FALSE(Try("tap StoreTab/btn").At("ok").AsBool()) << "the lock leaves part of the tab uncovered";
 
     UnlockStoreAndTalents();
     const Ref<PanelTitle> bar = UniversalDialog::Instance()->panelTitle;
