@@ -16,7 +16,7 @@ namespace game {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-/// Stands in for another feature's window, and notes each opening as "Name value value".
+/// Notes each opening as "Name value value", so that a test without a lobby can see what a window is given.
 class NotedWindow : public UIWindowBase {
 public:
     void OnOpen() override { OnOpen({}); }

@@ -20,9 +20,7 @@ std::string ValueChange(double data, int decimalPlaces, bool isAttack) {
     return rounded(data);
 }
 
-std::string UpdateTime(int inputTime) {
-    return PadTwo(inputTime / 60) + ":" + PadTwo(inputTime % 60);
-}
+std::string UpdateTime(int inputTime) { return PadTwo(inputTime / 60) + ":" + PadTwo(inputTime % 60); }
 
 std::vector<std::string> SplitByPattern(const std::string& str, const std::string& pattern) {
     // Tables split thousands of cells at a plain comma, and compiling an expression is slow.
