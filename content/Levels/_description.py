@@ -69,6 +69,7 @@ class Chapter:
     merchants: tuple = (5, 15)  # The levels without a fight.
     length: int = 20
     crowd: int = 4  # Enemies in a wave of the first level.
+    steepness: float = 1  # Of its enemies' growth over a run. Less makes up for a gang that is hard to fight.
     special: dict = field(default_factory=dict)  # A level, and the `Level` that departs from the rule.
     is_show: bool = False  # The fashion show, which is played as chapter 1.
 

@@ -9,6 +9,7 @@ from recipe import asset
 
 STREET_MUSIC, BOSS_MUSIC = 2000, 2100  # Plus the chapter.
 CHUNK_FOLDERS = 6  # The chapters after these keep their chunks in the folders of the first ones.
+KINDS_IN_A_WAVE = 3
 OPENING_LEVELS = 2  # Of a chapter. They have two waves, and the later ones three.
 FACING_THE_START = [0, 270, 0]
 
@@ -72,11 +73,11 @@ def _usual_waves(chapter, level):
     if level.number in chapter.bosses:
         return [[(chapter.bosses[level.number], *_entrances.BOSS_PLACE)]]
     rng = _random(chapter, "waves", level.number)
-    known = [name for name, first in chapter.enemies.items() if first <= level.number]
+    known = [name for name, first in chapter.enemies.items() if first < level.number]
     new = [name for name, first in chapter.enemies.items() if first == level.number]
     waves = []
     for index in range(2 if level.number <= OPENING_LEVELS or chapter.is_show else 3):
-        kinds = new + rng.sample(known, min(2, len(known)))
+        kinds = new + rng.sample(known, min(max(KINDS_IN_A_WAVE - len(new), 0), len(known)))
         size = chapter.crowd + level.number // 8 + (index > 0 and level.number > 2)
         waves.append([kinds[place % len(kinds)] for place in range(size)])
     return waves

@@ -10,7 +10,7 @@ LONG_RUN = 0.5  # The share of that growth that goes on after FULL_RUN levels, w
 FULL_RUN = 19
 # One enemy has to fill a boss's level, while an ambush leaves little room to dodge.
 KINDS = {"boss": (2.4, 1.1), "finale": (2.6, 1.1), "car_boss": (1.2, 0.9), "ambush": (0.85, 0.75)}
-DIFFICULTIES = ((1, 1), (2.2, 1.8), (4.5, 3.2))
+DIFFICULTIES = ((1, 1), (2.2, 1.8), (3.6, 2.6))
 TUTORIAL = (1, 0.5)
 
 
@@ -18,7 +18,7 @@ def factors(chapter, level, difficulty):
     if level.number == 0:
         return TUTORIAL
     progress = (level.number - 1) / FULL_RUN
-    progress = min(progress, 1) + LONG_RUN * max(progress - 1, 0)
+    progress = chapter.steepness * (min(progress, 1) + LONG_RUN * max(progress - 1, 0))
     gear = [GEAR_STEP ** (chapter.number - 1) * (geared if chapter.number > 1 else 1) for geared in GEARED]
     return [tier * (1 + growth * progress) * kind * harder for tier, growth, kind, harder
             in zip(gear, RUN_GROWTH, KINDS.get(level.kind, (1, 1)), DIFFICULTIES[difficulty])]
