@@ -10,7 +10,7 @@ LONG_RUN = 0.5  # The share of that growth that goes on after FULL_RUN levels, w
 FULL_RUN = 19
 # One enemy has to fill a boss's level, while an ambush leaves little room to dodge.
 KINDS = {"boss": (2.4, 1.1), "finale": (2.6, 1.1), "car_boss": (1.2, 0.9), "ambush": (0.85, 0.75)}
-DIFFICULTIES = ((1, 1), (2.2, 1.8), (3.6, 2.6))
+DIFFICULTIES = ((1, 1), (2.2, 1.8), (4, 2.9))
 TUTORIAL = (1, 0.5)
 
 

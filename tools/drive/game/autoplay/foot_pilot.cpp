@@ -19,6 +19,7 @@ constexpr float kShotHeight = 4;
 constexpr float kHeroRadius = 2;
 constexpr float kShotWidth = 2.2f;
 constexpr float kRangeMargin = 3;
+constexpr float kPointBlank = 4;  ///< No wall fits between two who stand this close.
 constexpr std::array kPostRanges{24.f, 16.f, 9.f};
 constexpr float kPatienceSeconds = 3;  ///< Of shooting from one place without a hit.
 constexpr float kAnotherPlace = 8;
@@ -48,6 +49,7 @@ float FreeDistance(Vec3 from, Vec3 way, float most) {
 bool HasClearShot(Vec3 from, Vec3 to) {
     const float range = GameManager::Instance()->playerEntity->playerInfo->atkRange - kRangeMargin;
     if (Distance(from, to) > range) return false;
+    if (Distance(from, to) < kPointBlank) return true;
     // A shot leaves ahead of the hero and lands short of the enemy's middle.
     const Vec3 start = WithY(MoveTowards(from, to, kHeroRadius), kShotHeight);
     const Vec3 end = WithY(MoveTowards(to, from, kHeroRadius + kShotWidth), kShotHeight);
