@@ -127,6 +127,7 @@ TEST_F(FashionTest, ATapOnlyPreviewsAndTheWindowClosesOnce) {
     EventCenter::Addlistener(MyEventType::UIPanelsNew,
                              [&](std::string window, bool shown) { closings += window == "FashionWindow" && !shown; });
     Do("open FashionWindow\nwait 0.5\ntap Tabs/Gun\nwait 0.1");
+    EXPECT_EQ(UIManager::GetUI<FashionWindow>()->windowStatus, UIWindowBase::WindowStatus::Open);
     TapRow("Shark Cannon", "Name");
     EXPECT_EQ(FashionItem::SelectedPreviewConfig->Id, kSharkCannon);
     EXPECT_FALSE(Wardrobe().IsWearing(FashionType::Gun));

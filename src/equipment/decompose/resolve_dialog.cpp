@@ -11,6 +11,8 @@
 #include "playerdata/cells/prop_item_new.h"
 #include "playerdata/rewards/item_manager.h"
 #include "playerdata/rewards/item_tools.h"
+#include "progression/achievements/achievent_config.h"
+#include "progression/seven_days/activity_7_days_config.h"
 #include "screens/lobby/panel_title.h"
 #include "ui/lists/ui_loop_list.h"
 #include "ui/windows/ui_manager.h"
@@ -26,8 +28,6 @@ using namespace EquipDisplay;
 namespace {
 
 constexpr int kOff = 0;
-constexpr int kDecomposeAchievement = 10501;
-constexpr int kDecomposeTask = 5;
 
 /// Names the options and turns the filter off.
 void Relabel(Dropdown& filter, std::string (*labelOf)(int)) {
@@ -133,8 +133,8 @@ void ResolveDialog::OnBtnClick(Ref<Button> btn) {
 }
 
 void ResolveDialog::Resolve() {
-    EventCenter::Broadcast(MyEventType::Achievement, kDecomposeAchievement, Count(allSelection), true, false);
-    EventCenter::Broadcast(MyEventType::Activity7Days, kDecomposeTask, Count(allSelection), true, false);
+    EventCenter::Broadcast(MyEventType::Achievement, achievement_chain::kDecompose, Count(allSelection), true, false);
+    EventCenter::Broadcast(MyEventType::Activity7Days, seven_days_task::kDecompose, Count(allSelection), true, false);
     // One write, so that the items are never stored as gone without their gems.
     EquipManager::Instance().SaveOnceAfter([this] {
         EquipTools::RemoveEquips(std::exchange(allSelection, {}));

@@ -9,6 +9,7 @@
 #include "foundation/tasks/coroutine_manager.h"
 #include "playerdata/account/user_data_manager.h"
 #include "progression/red_points/red_point_manager.h"
+#include "progression/seven_days/activity_7_days_config.h"
 #include "ui/effects/ui_effect_manager.h"
 
 namespace game {
@@ -19,7 +20,6 @@ using namespace intensify_tab;
 namespace {
 
 constexpr int kLowestRerolledQuality = 2;
-constexpr int kRerollTask = 15;
 constexpr Vec3 kLevelEffectPlace{0, -250, 0};
 constexpr float kLevelEffectSeconds = 1.3f;
 constexpr float kBurstSeconds = 1;
@@ -179,7 +179,7 @@ void IntensifyKnapsack::Recoin() {
     UpdateBtnUI(kPreview, nullptr, false);
     UpdateIntensifyDataItem(kPreview, true);
     isRecion = false;
-    EventCenter::Broadcast(MyEventType::Activity7Days, kRerollTask, 1, true, false);
+    EventCenter::Broadcast(MyEventType::Activity7Days, seven_days_task::kRerolls, 1, true, false);
 }
 
 void IntensifyKnapsack::NotarizeRecoin() {

@@ -14,6 +14,7 @@
 #include "playerdata/account/user_data_manager.h"
 #include "playerdata/cells/settle_accounts_item.h"
 #include "playerdata/rewards/item_tools.h"
+#include "progression/seven_days/activity_7_days_config.h"
 #include "progression/seven_days/activity_7_days_data.h"
 #include "screens/popups/message_window.h"
 #include "ui/effects/ui_effect_manager.h"
@@ -41,11 +42,6 @@ constexpr float kResultShake = 0.7f;
 constexpr float kEffectSeconds = 1;
 constexpr float kMergeSeconds = 1.325f;
 constexpr float kEffectScale = 100;
-
-// The seven-day event has a type of task for each of these tiers.
-constexpr int kFirstReportedTier = 3;
-constexpr int kLastReportedTier = 6;
-constexpr int kFirstMergeTask = 23;
 
 Ref<SceneObject> IconOf(Ref<JewelItem> slot) { return slot->Object()->At("ImageIcon"); }
 
@@ -211,9 +207,8 @@ void CombinationJewelWindow::FinishMerge() {
 
 void CombinationJewelWindow::ReportResult() const {
     if (Account().Activity7DaysData->m_IsActivity7DaysEnd) return;
-    const int tier = equipInfosCombinationResult->jurisdiction;
-    if (tier < kFirstReportedTier || tier > kLastReportedTier) return;
-    EventCenter::Broadcast(MyEventType::Activity7Days, kFirstMergeTask + tier - kFirstReportedTier, 1, true, false);
+    const int task = seven_days_task::kCombinedJewels + equipInfosCombinationResult->jurisdiction;
+    if (seven_days_task::IsJewelTask(task)) EventCenter::Broadcast(MyEventType::Activity7Days, task, 1, true, false);
 }
 
 }  // namespace game

@@ -11,10 +11,6 @@ namespace game::EquipTools {
 
 namespace {
 
-constexpr int kLevelTask = 3;
-constexpr int kStarTask = 4;
-constexpr int kTierTask = 9;
-constexpr int kInlayTask = 10;
 constexpr int kEntriesNeeded = 6;
 
 /// Reports each task of that type whose target enough entries reach, jewel sockets included.
@@ -32,22 +28,23 @@ void ReportFulfilled(int taskType, bool (*fulfils)(const EquipUseInfo&, int targ
 }  // namespace
 
 void AchievementLevel(int /*value*/) {
-    ReportFulfilled(kLevelTask, [](const EquipUseInfo& entry, int target) { return entry.level() >= target; });
+    ReportFulfilled(seven_days_task::kOutfitLevel,
+                    [](const EquipUseInfo& entry, int target) { return entry.level() >= target; });
 }
 
 void AchievementStar(int /*value*/) {
-    ReportFulfilled(kStarTask, [](const EquipUseInfo& entry, int target) {
+    ReportFulfilled(seven_days_task::kOutfitStars, [](const EquipUseInfo& entry, int target) {
         return GetStarGrade(entry.equipInfos->starLevel) + 1 >= target;
     });
 }
 
 void AchievementJu(int /*value*/) {
-    ReportFulfilled(kTierTask,
+    ReportFulfilled(seven_days_task::kOutfitTier,
                     [](const EquipUseInfo& entry, int target) { return entry.equipInfos->jurisdiction >= target; });
 }
 
 void AchievementInlay() {
-    ReportFulfilled(kInlayTask, [](const EquipUseInfo& entry, int /*target*/) {
+    ReportFulfilled(seven_days_task::kOutfitJewels, [](const EquipUseInfo& entry, int /*target*/) {
         for (int index = 0; index < IncludeMgr::Instance().GetUnlockSlot(); ++index) {
             if (EquipManager::Instance().GetSlotIncludeEquip(AllEquipType::Jewel, entry.allEquipType, index))
                 return true;

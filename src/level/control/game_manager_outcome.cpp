@@ -16,6 +16,7 @@
 #include "playerdata/account/user_data_manager.h"
 #include "playerdata/settings/game_settings_mangaer.h"
 #include "progression/achievements/achievement_data.h"
+#include "progression/seven_days/activity_7_days_config.h"
 #include "shop/store/stor_data.h"
 #include "ui/windows/popup_ui_queue.h"
 #include "ui/windows/ui_manager.h"
@@ -33,10 +34,6 @@ constexpr int kFashionShowLevels = 4;
 constexpr float kFadeOutTime = 1;
 constexpr float kRepeatGoldShare = 0.325f;
 constexpr int kSpeedUpFactor = 2;
-
-// The goals of the seven-day event
-constexpr int kPassChapterGoal = 1;
-constexpr int kPassDifficultChapterGoal = 14;
 
 const Chapter& ChapterEntry(int chapter) { return Account().chapterDatas().at(chapter - 1); }
 
@@ -66,7 +63,8 @@ void OpenSettlement() {
 
 void ReportChapterPassed(int chapter, LevelDifficulty difficulty) {
     if (difficulty != LevelDifficulty::Normal && difficulty != LevelDifficulty::Difficult) return;
-    const int goal = difficulty == LevelDifficulty::Normal ? kPassChapterGoal : kPassDifficultChapterGoal;
+    const int goal =
+        difficulty == LevelDifficulty::Normal ? seven_days_task::kNormalChapter : seven_days_task::kHardChapter;
     EventCenter::Broadcast(MyEventType::Activity7Days, goal, chapter, false, false);
 }
 

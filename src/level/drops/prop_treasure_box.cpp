@@ -10,6 +10,8 @@
 #include "level/drops/object_entity.h"
 #include "level/drops/prop_manager.h"
 #include "level/drops/prop_pickup.h"
+#include "progression/achievements/achievent_config.h"
+#include "progression/seven_days/activity_7_days_config.h"
 
 namespace game {
 
@@ -21,8 +23,6 @@ constexpr float kEffectDelay = 0.1f;
 constexpr float kThrowDelay = 0.35f;
 constexpr float kShowSeconds = 2;  ///< How long the items lie there before they fly to the hero.
 constexpr float kCollectRange = 99;
-constexpr int kChestAchievement = 10201;
-constexpr int kChestSevenDaysTask = 16;
 
 }  // namespace
 
@@ -67,8 +67,8 @@ void PropTreasureBox::OpenTreasure() {
     draws::AddCertain(Infos, dropInfo.dropInfos);
     draws::AddDistinct(Infos, dropInfo.dropInfos, draws::HowMany(dropInfo.dropNumbers));
     for (int i = 0; i < Count(Infos); ++i) Spawn(i);
-    EventCenter::Broadcast(MyEventType::Achievement, kChestAchievement, 1, true, false);
-    EventCenter::Broadcast(MyEventType::Activity7Days, kChestSevenDaysTask, 1, true, false);
+    EventCenter::Broadcast(MyEventType::Achievement, achievement_chain::kChests, 1, true, false);
+    EventCenter::Broadcast(MyEventType::Activity7Days, seven_days_task::kChests, 1, true, false);
 }
 
 void PropTreasureBox::ShowOpening() {

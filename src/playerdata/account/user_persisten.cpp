@@ -9,6 +9,8 @@
 #include "foundation/util/game_frame_tools.h"
 #include "level/loading/loading_manager.h"
 #include "playerdata/account/user_data_info_config.h"
+#include "progression/achievements/achievent_config.h"
+#include "progression/seven_days/activity_7_days_config.h"
 #include "services/analytics/track_data_manager.h"
 #include "services/sdk/sdk_manager.h"
 #include "shop/battle_pass/war_makes_data.h"
@@ -30,8 +32,6 @@ constexpr const char* kTalentEnergyKey = "UserTalentEnergy";
 constexpr const char* kAwakenStoneKey = "UserAwakenStone";
 constexpr const char* kMpKey = "UserMp";
 
-constexpr int kLevelAchievement = 10301;
-constexpr int kSevenDaysLevelTask = 2;
 constexpr int kGoldShortfallMode = 1;
 constexpr float kLobbyLevelUpDelay = 0.2f;
 
@@ -71,8 +71,8 @@ void UserPersisten::InitData() {
 
 void UserPersisten::SetUserLevel(int value) {
     userLevel = std::min(value, iUserMaxLevel);
-    EventCenter::Broadcast(MyEventType::Achievement, kLevelAchievement, userLevel, false, false);
-    EventCenter::Broadcast(MyEventType::Activity7Days, kSevenDaysLevelTask, userLevel, false, false);
+    EventCenter::Broadcast(MyEventType::Achievement, achievement_chain::kAccountLevel, userLevel, false, false);
+    EventCenter::Broadcast(MyEventType::Activity7Days, seven_days_task::kAccountLevel, userLevel, false, false);
     Save::SetInt(kLevelKey, userLevel);
 }
 

@@ -11,14 +11,13 @@
 #include "playerdata/rewards/item_pictures.h"
 #include "progression/fashion/fashion_config.h"
 #include "progression/fashion/fashion_manager.h"
+#include "progression/seven_days/activity_7_days_config.h"
 #include "shop/store/store_dialog.h"
 #include "ui/windows/ui_manager.h"
 
 namespace game::ItemTools {
 
 namespace {
-
-constexpr int kSevenDaysFashionTask = 8;
 
 void Queue(ItemType kind, const std::string& key, int num) {
     const ItemBaseInfo::Setting setting{.itemType = kind, .isShowX = true, .scale = 1};
@@ -50,7 +49,7 @@ void AddAward(ItemType itemsType, const std::string& name, int num, const std::s
         case ItemType::Fashion:
             if (isShow) Queue(itemsType, name, num);
             FashionManager::Instance().UnlockFasion(ParseInt(name));
-            return EventCenter::Broadcast(MyEventType::Activity7Days, kSevenDaysFashionTask, 1, true, false);
+            return EventCenter::Broadcast(MyEventType::Activity7Days, seven_days_task::kFashion, 1, true, false);
         case ItemType::Jewel:
             if (isShow) Queue(itemsType, name, num);
             return EquipManager::Instance().AddEquip(MakeJewel(name), num);

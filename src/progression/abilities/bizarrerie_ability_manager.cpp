@@ -7,6 +7,7 @@
 #include "foundation/tables/content_manager.h"
 #include "playerdata/account/user_data_manager.h"
 #include "progression/red_points/red_point_manager.h"
+#include "progression/seven_days/activity_7_days_config.h"
 #include "progression/unlocks/unlock_manager.h"
 
 namespace game {
@@ -16,7 +17,6 @@ namespace {
 constexpr int kIdBase = 100000;
 constexpr int kIdsPerGrade = 1000;
 constexpr int kMostUnits = 10;
-constexpr int kSevenDaysRealmTask = 6;
 
 }  // namespace
 
@@ -92,8 +92,8 @@ void BizarrerieAbilityManager::UpgradeAwakening() {
     BizarrerieData& data = *bizarrerieData;
     data.SetLevelId(row->EndsGrade() ? (row->Id / kIdsPerGrade + 1) * kIdsPerGrade + 1 : row->Id + 1);
     data.SetHaveXP(data.haveXP() - row->upgradeNeed);
-    EventCenter::Broadcast(MyEventType::Activity7Days, kSevenDaysRealmTask, GetAwakenLevel(data.levelId()), false,
-                           false);
+    EventCenter::Broadcast(MyEventType::Activity7Days, seven_days_task::kAwakening, GetAwakenLevel(data.levelId()),
+                           false, false);
 }
 
 void BizarrerieAbilityManager::RedPoint(int num, bool isAwaken) {

@@ -78,6 +78,16 @@ void FashionWindow::Describe(Fields& fields) {
     fields("FashionDialog", FashionDialog);
 }
 
+Task FashionWindow::EnterAnim(UIAnimCallBack animComplete, UICallBack callBack, Args objs) {
+    co_await PlayClip("FashionDialog_add");
+    co_await WindowShell::EnterAnim(animComplete, callBack, objs);
+}
+
+Task FashionWindow::ExitAnim(UIAnimCallBack animComplete, UICallBack callBack, Args objs) {
+    co_await PlayClip("FashionDialog_end");
+    co_await WindowShell::ExitAnim(animComplete, callBack, objs);
+}
+
 void FashionWindow::OnClose() {
     WindowShell::OnClose();
     FashionDialog->AfterHide();

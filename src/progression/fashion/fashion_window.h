@@ -49,12 +49,16 @@ private:
 /// The window of the wardrobe.
 class FashionWindow : public WindowShell {
 public:
-    FashionWindow() : WindowShell("FashionDialog") {}
+    FashionWindow() : WindowShell(AnimStep::Default(), AnimStep::Default()) {}
 
     void Describe(Fields& fields) override;
     using WindowShell::OnOpen;
     void OnOpen() override { FashionDialog->AfterShow(); }
     void OnClose() override;
+
+    // Each plays its clip, and only then completes as any window does.
+    Task EnterAnim(UIAnimCallBack animComplete, UICallBack callBack, Args objs) override;
+    Task ExitAnim(UIAnimCallBack animComplete, UICallBack callBack, Args objs) override;
 
 private:
     Ref<game::FashionDialog> FashionDialog;

@@ -13,6 +13,8 @@
 #include "foundation/util/tools.h"
 #include "level/dungeon/global_data.h"
 #include "playerdata/account/user_data_manager.h"
+#include "progression/achievements/achievent_config.h"
+#include "progression/seven_days/activity_7_days_config.h"
 #include "progression/talents/talent_config.h"
 #include "progression/talents/talent_reset_ui_window.h"
 #include "screens/lobby/main_manager.h"
@@ -31,8 +33,6 @@ namespace {
 
 constexpr int kTalentsWithoutLinks = 3;  ///< The last ones, which nothing follows.
 constexpr int kTalentWithoutPercentSign = 7;
-constexpr int kTalentAchievement = 10601;
-constexpr int kSevenDaysTalentTask = 7;
 constexpr float kLevelEffectSeconds = 1.1f;
 
 int TalentCount() { return ContentManager::Instance().DicTalentConfig.Size(); }
@@ -160,8 +160,8 @@ void TalentDialog::BuyLevel() {
     if (!Account().UseTalentEnergy(upgradeTianFuDian, true)) return;
 
     const int bought = talents.AddTalentCount() + 1;
-    EventCenter::Broadcast(MyEventType::Achievement, kTalentAchievement, bought, false, false);
-    EventCenter::Broadcast(MyEventType::Activity7Days, kSevenDaysTalentTask, bought, false, false);
+    EventCenter::Broadcast(MyEventType::Achievement, achievement_chain::kTalents, bought, false, false);
+    EventCenter::Broadcast(MyEventType::Activity7Days, seven_days_task::kTalents, bought, false, false);
     PlayLevelEffect();
     talents.AddTalentLevel(m_curSelectTalentId);
     if (MainManager::instance) MainManager::instance->RedPointListener(0);

@@ -8,6 +8,7 @@
 #include "foundation/tables/content_help.h"
 #include "playerdata/account/user_data_manager.h"
 #include "playerdata/rewards/item_tools.h"
+#include "progression/seven_days/activity_7_days_config.h"
 #include "services/analytics/analytics_agent_bridge.h"
 #include "services/sdk/sdk_manager.h"
 #include "shop/host/android_manager.h"
@@ -19,8 +20,6 @@
 namespace game {
 
 namespace {
-
-constexpr int kSevenDaysPurchaseTask = 11;
 
 /// An order without an id cannot be told from the next one.
 bool IsGranted(const OrderReport& order) {
@@ -122,7 +121,7 @@ void PayManager::OnPaySuccessful(const std::string& id, EMVertifyState state, bo
 }
 
 void PayManager::PayStateSuccessful(const std::string& id) {
-    EventCenter::Broadcast(MyEventType::Activity7Days, kSevenDaysPurchaseTask, 1, true, false);
+    EventCenter::Broadcast(MyEventType::Activity7Days, seven_days_task::kPurchases, 1, true, false);
     const Shared<ProductConfig> product = ContentHelp::FindDicProductConfig(id);
     CountPayment(*product);
     Goods::Grant(*product);
