@@ -4,6 +4,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "foundation/assets/res_mgr.h"
+#include "level/loading/loading_manager.h"
 
 namespace game {
 
@@ -36,6 +37,8 @@ void LoadingUI::Start() {
     ShowProgress("");
     txtLoading->SetText(kCaption);
     objEff->SetActive(false);
+    // Between two levels the screen has faded to black, and the picture would only flash up.
+    imgMask->Object()->SetActive(!LoadingManager::Instance().isShowBar);
 }
 
 void LoadingUI::Update() {
