@@ -1,4 +1,5 @@
 #include "engine/widgets/joystick.h"
+#include "foundation/localisation/language_manager.h"
 #include "foundation/tables/content_help.h"
 #include "foundation/tables/content_manager.h"
 #include "level/drops/drop_info.h"
@@ -10,6 +11,7 @@
 #include "playerdata/settings/game_settings_mangaer.h"
 #include "progression/fashion/fashion_config.h"
 #include "screens/lobby/keep_fight_tip_window.h"
+#include "shop/store/stor_data.h"
 #include "ui/windows/popup_ui_queue.h"
 #include "ui/windows/ui_manager.h"
 
@@ -61,6 +63,11 @@ TEST_F(GameManagerTest, ARepeatedLevelPaysAShareOfItsGoldAndAllItsExperience) {
     Level().SetNextLevelData();
     EXPECT_EQ(Loot(DropType::JinBi), 132) << "32.5 goes to the even neighbour";
     EXPECT_EQ(Loot(DropType::UserExperience), 14);
+
+    Account().storData->AddEndTime_SpeedUp(60);
+    Level().SetNextLevelData();
+    EXPECT_EQ(Loot(DropType::JinBi), 132 + 2 * 32) << "the store's speed-up doubles both";
+    EXPECT_EQ(Loot(DropType::UserExperience), 14 + 2 * 7);
 }
 
 TEST_F(GameManagerTest, TheLastLevelEndsInTheSettlementAndUnlocksTheNextChapterOnce) {
@@ -110,6 +117,15 @@ TEST_F(GameManagerTest, AHeroWhoFallsAsTheLevelIsWonFightsOnInTheNext) {
         EXPECT_FALSE(Level().playerEntity->IsThisPausing());
         EXPECT_EQ(Do("autoplay level").Get("result").AsText(), "won");
     }
+}
+
+TEST_F(GameManagerTest, AWoundedHeroMeetsTheDoctorInsteadOfTheArmsDealer) {
+    Do("start 1 4 0\ngive ZuanShi 30");
+    Hero().SetHp(100);
+    WinAndGoOn();
+    Do("autoplay NpcShopUIWindow\nwait 1");
+    EXPECT_TRUE(HasText(Do("look").Dump(), Localised(10090)));
+    Do("tap Buttons/Diamonds\nuntil BuffTipsUIWindow 2");
 }
 
 TEST_F(GameManagerTest, TheJoystickIsHiddenDuringACutscene) {
