@@ -106,7 +106,8 @@ TEST_F(Analytics, APurchaseReachesEveryServiceWithoutItsToken) {
         if (!dear || product->moneyEnglish > dear->moneyEnglish) dear = product;
     }
     SDKManager::PayMgr->Pay(dear->key);
-    Do("wait 0.2\ntap Host/Confirm\nwait 1");
+    Do("wait 0.2\ntap Host/Confirm");
+    ASSERT_TRUE(session->RunUntil([] { return Account().PayCount() == 1; }, 30));
     EXPECT_THAT(Told("attribution"), IsEmpty()) << "the sandbox makes test orders";
     EventCenter::Broadcast(MyEventType::PayStateSuccessful, dear->key);
 
@@ -118,8 +119,14 @@ TEST_F(Analytics, APurchaseReachesEveryServiceWithoutItsToken) {
     EXPECT_THAT(Told("agent", "total_IAP"),
                 ElementsAre(HasSubstr(R"(_num":1})"), HasSubstr(ToText(dear->moneyEnglish))));
 
-    const std::string token =
-        Json::Parse(server.TakeRequests().Items().back().At("body").AsText()).At("purchaseToken").AsText();
+    // The return from the host's sheet also asks for the time, and either request may arrive last.
+    std::string token;
+    const Json requests = server.TakeRequests();
+    for (const Json& request : requests.Items()) {
+        const std::string body = request.At("body").AsText();
+        if (!body.empty()) token = Json::Parse(body).At("purchaseToken").AsText();
+    }
+    ASSERT_FALSE(token.empty());
     EXPECT_FALSE(HasText(File(), token) || Logged(token));
 }
 
