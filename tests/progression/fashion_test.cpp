@@ -143,7 +143,7 @@ TEST_F(FashionTest, TheDetailsListOnlyTheBonusesThatAFashionHas) {
     panel->GetComponent<Fashion>()->UpdateUI(Wardrobe().GetConfig(kSuit));
     EXPECT_EQ(panel->At<Text>("Bonuses/List/Bonus2")->GetText(), "Gold Bonus +5%");
     EXPECT_FALSE(panel->At("Bonuses/List/Bonus3")->IsActiveSelf());
-    EXPECT_EQ(panel->At<Text>("Source")->GetText(), "Found in: Fashion shop");
+    EXPECT_EQ(panel->At<Text>("Source")->GetText(), "Found in: Outfit shop");
 }
 
 TEST_F(FashionTest, TheTrialOfferStopsTheLevelUntilItIsAnswered) {
