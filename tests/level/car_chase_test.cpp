@@ -72,6 +72,14 @@ TEST_F(CarChaseTest, TheRunGoesOnFromFootToARaceAndBackOnFoot) {
     EXPECT_NEAR(Place().z, 0, 1);
 }
 
+TEST_F(CarChaseTest, AHintShowsUntilTheCarSetsOff) {
+    const auto isHinted = [this] { return HasText(Do("look").At("texts").Dump(), "Drag to drive!"); };
+    Do(Format("start 1 {0} 0\nwait 1", kRace));
+    EXPECT_TRUE(isHinted());
+    Do("stick 0 1\nwait 0.3\nstick 0 0\nwait 0.3\nstick 0 1\nwait 0.3");
+    EXPECT_FALSE(isHinted());
+}
+
 TEST_F(CarChaseTest, LeavingTheCarEndsItsBoosts) {
     Drive(kRace, 3);
     const Ref<CarDataProcessing> car = Level().playerEntity->carDataProcessing;

@@ -22,6 +22,7 @@ Vec2 WithinCircle(Vec2 way) { return way / std::max(Length(way), 1.f); }
 void Joystick::Hold(Vec2 direction) { Engine::Get<ScriptedStick>().direction = direction; }
 
 void Joystick::Describe(Fields& fields) {
+    fields("onMoveStart", boundCalls);
     fields("reach", reach);
     fields("activated", activated);
     fields("alwaysVisible", alwaysVisible);
@@ -91,6 +92,7 @@ void Joystick::Update() {
     SetAxes(wanted);
     if (!std::exchange(moving, true)) {
         SetVisible(true);
+        boundCalls();
         onMoveStart();
     }
     if (moving) onMove(axes);

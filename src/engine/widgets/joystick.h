@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/scene/named_calls.h"
 #include "engine/widgets/pointer.h"
 #include "engine/widgets/rect_transform.h"
 
@@ -48,6 +49,7 @@ private:
     void SetAxes(Vec2 value);
     void Rest();
 
+    NamedCalls boundCalls;  ///< A template's "onMoveStart".
     float reach = 80;  ///< How far the thumb travels.
     bool activated = true;
     bool alwaysVisible = false;
