@@ -4,6 +4,7 @@
 #include "actors/cars/boss_car_lenzs_law.h"
 #include "actors/cars/car_data_processing.h"
 #include "actors/cars/obstacle_enitity.h"
+#include "actors/enemies/boss_entity_factory.h"
 #include "combat/buffs/buff_able.h"
 #include "combat/damage/damage_manager.h"
 #include "combat/skills/skill_able.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "level/level_fixture.h"
 #include "level/map/map_runway_load.h"
+#include "level/tasks/kill_info.h"
 #include "playerdata/settings/game_settings_mangaer.h"
 
 namespace game::testing {
@@ -101,6 +103,27 @@ TEST_F(CarChaseTest, TheBossCarCanBeShotDown) {
     Drive(kBossCar, 0);
     EXPECT_EQ(Do("autoplay level").Get("result").Dump(), "\"won\"");
     EXPECT_EQ(Levels().level, kBossCar + 1);
+}
+
+TEST_F(CarChaseTest, ABossCarThatComesBackFromThePoolRacesAndFightsAgain) {
+    Drive(kBossCar, 3);
+    const auto bringIn = [this] {
+        const auto place = MakeShared<KillObject>();
+        place->position = WithY(Place(), 0) + Vec3(-13, 0, 40);
+        Ref<BaseBossEntity> car;
+        BossEntityFactory::CreateBossEntity(Boss().bossObjectName, {.KillObject = place},
+                                            [&](Ref<BaseBossEntity> made) { car = made; });
+        session->RunFrames(5);
+        car->SetIsActivate(true);
+        return car;
+    };
+    const Ref<BaseBossEntity> first = bringIn();
+    DamageManager::TransmitDamage(Level().playerEntity, first, {.damage = 1e6f});
+    ASSERT_TRUE(session->RunUntil([&] { return !first->Object()->IsActive(); }, 10));
+
+    ASSERT_EQ(bringIn(), first);
+    EXPECT_TRUE(session->RunUntil([&] { return first->FsmStateType() == BossStateType::SkillState; }, 8));
+    EXPECT_NEAR(first->Object()->Position().z, Place().z, 150);
 }
 
 TEST_F(CarChaseTest, BothCarsStandStillInAPause) {

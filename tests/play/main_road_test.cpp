@@ -101,6 +101,14 @@ TEST_F(MainRoadTest, AKilledRunIsContinuedWithItsHealth) {
     EXPECT_EQ(Number("level"), 8);
 }
 
+TEST_F(MainRoadTest, ARunThatWasKilledInAChaseIsContinuedInTheCar) {
+    PlayTo(8);
+    KillAndLaunch();
+    Do("autoplay KeepFightTipWindow\ntap Keep\nuntil GameProgressUIWindow\nstick 0 1\nwait 3");
+    EXPECT_GT(HeroNumber("z"), 100);
+    EXPECT_EQ(Do("autoplay level").At("result").AsText(), "won");
+}
+
 TEST_F(MainRoadTest, AKilledRunThatIsDiscardedPaysItsLootOnce) {
     PlayTo(4);
     const int goldBefore = Number("gold");

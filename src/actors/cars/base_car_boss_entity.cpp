@@ -44,9 +44,6 @@ Shared<BossFsm> CarMachine(BaseCarBossEntity& entity) {
     return machine;
 }
 
-/// Dead or alive.
-Ref<PlayerEntity> Hero() { return GameManager::Instance() ? GameManager::Instance()->playerEntity : nullptr; }
-
 }  // namespace
 
 void BaseCarBossEntity::Describe(Fields& fields) {

@@ -28,7 +28,7 @@ public:
     Vec2 nearAddSpeedP{};
     Vec2 speedDuration{};
 
-    // Notes of the template's author, which the game does not read
+    // A template may set these, but the game does not read them
     Vec2 lawDuration{};
     Vec2 lawSpeed{};
 

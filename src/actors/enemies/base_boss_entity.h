@@ -107,7 +107,7 @@ public:
     Ref<SphereCollider> m_overlapCollidier;    ///< A trigger that is on while it lives.
     Ref<SceneObject> model;                    ///< Its first child, unless the template names one.
 
-    // Notes of the template's author, which the game does not read
+    // A template may set these, but the game does not read them
     float HpDJTD = 0, HpDJXS = 0, AtkDJTD = 0, AtkDJXS = 0;
     bool isCanBreakSkillByBatk = false;
     bool relaseOnDeath = true;
@@ -127,6 +127,8 @@ protected:
     /// The decision is about to ask for a cast of that skill.
     virtual void BeforeCast(const Shared<Skill>& /*skill*/) {}
 
+    /// Dead or alive.
+    static Ref<PlayerEntity> Hero();
     /// Nothing if the hero is gone or dead.
     static Ref<PlayerEntity> LivingHero();
 

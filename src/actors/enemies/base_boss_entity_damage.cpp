@@ -32,9 +32,6 @@ constexpr float kBloodTime = 0.6f;
 constexpr const char* kKillBuffs[] = {"KillDoDamage", "Z_KillDoDamage"};
 constexpr float kKillBuffDelay = 0.1f;
 
-/// Dead or alive.
-Ref<PlayerEntity> Hero() { return GameManager::Instance() ? GameManager::Instance()->playerEntity : nullptr; }
-
 }  // namespace
 
 void BaseBossEntity::PrepareFlashes() {

@@ -67,9 +67,14 @@ Ref<PlayerEntity> BaseBossEntity::GetInSightRangePlayer() {
     return DetectionRangeTools::GetInRangePlayer(Object()->Position(), baseInfo->sightRange);
 }
 
-Ref<PlayerEntity> BaseBossEntity::LivingHero() {
+Ref<PlayerEntity> BaseBossEntity::Hero() {
     const Ref<GameManager> level = GameManager::Instance();
-    return level && level->playerEntity && !level->playerEntity->isDeath ? level->playerEntity : nullptr;
+    return level ? level->playerEntity : nullptr;
+}
+
+Ref<PlayerEntity> BaseBossEntity::LivingHero() {
+    const Ref<PlayerEntity> hero = Hero();
+    return hero && !hero->isDeath ? hero : nullptr;
 }
 
 std::string BaseBossEntity::AutoChangeState(bool ignoreSign) {

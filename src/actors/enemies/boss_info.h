@@ -21,7 +21,7 @@ public:
     int OnDeathUsedSkillIndex = -1;  ///< A skill that it casts before it falls.
     float deathRecycleTime = 0;      ///< Seconds that it lies before it sinks.
 
-    // Notes of the template's author, which the game does not read
+    // A template may set these, but the game does not read them
     Vec3 InitCentralPos{0, 2, 0};
     int propAssetId = 0;
 };

@@ -14,6 +14,8 @@ bool IsOnFoot();
 bool IsFashionShow();
 /// The present task plays a cutscene.
 bool IsCutsceneTask();
+/// The last task is a fight, as in a chapter's last level, and not a place to reach.
+bool EndsWithAFight();
 /// The level's number in its chapter.
 int Number();
 /// Its row of the level table.

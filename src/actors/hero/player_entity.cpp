@@ -287,6 +287,7 @@ void PlayerEntity::BearControl(bool lock, const std::string& function, Action<> 
 void PlayerEntity::OnCompleteLevelTaskCB() {
     if (!level_facts::IsOnFoot() || body_fashion::Shown() != body_fashion::kVampire) return;
     if (LevelDataManager::Instance().levelConfig->levelInfo->mapGroupsInfo->isBuffLevel) return;
+    if (level_facts::EndsWithAFight()) return;  // The bats would have nowhere to fly, and could not fight.
     ChangeState(StateType::XiXueGuiEndState);
 }
 

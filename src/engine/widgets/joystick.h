@@ -50,7 +50,7 @@ private:
     void Rest();
 
     NamedCalls boundCalls;  ///< A template's "onMoveStart".
-    float reach = 80;  ///< How far the thumb travels.
+    float reach = 80;       ///< How far the thumb travels.
     bool activated = true;
     bool alwaysVisible = false;
     bool visible = false;

@@ -1,6 +1,7 @@
 #include "actors/animation/player_animator.h"
 #include "actors/camera/camera_entity.h"
 #include "actors/enemies/base_boss_entity.h"
+#include "actors/hero/lock_enemy.h"
 #include "actors/hero/states/attack_states.h"
 #include "combat/buffs/buff_able.h"
 #include "combat/damage/damage_manager.h"
@@ -8,6 +9,8 @@
 #include "combat/weapons/remote_attack.h"
 #include "combat/weapons/remote_attack_base.h"
 #include "engine/animation/animator.h"
+#include "engine/platform/input.h"
+#include "engine/render/camera.h"
 #include "foundation/fsm/fsm_manager.h"
 #include "foundation/fsm/state_type.h"
 #include "level/data/level_data_manager.h"
@@ -208,6 +211,45 @@ TEST_F(HeroTest, ANameBarThatArrivesDuringACutsceneIsHidden) {
     EXPECT_FALSE(hero->figureInfo->Object()->IsActiveSelf());
     hero->HideObject(true);
     EXPECT_TRUE(hero->figureInfo->Object()->IsActiveSelf());
+}
+
+TEST_F(HeroTest, ItsSpareStatesPlayTheirClipsAndGiveControlBack) {
+    StartLevel();
+    hero->ChangeState(StateType::RunState);
+    RunSeconds(0.3f);
+    EXPECT_EQ(Animation(), "Run");
+    EXPECT_TRUE(IsNear(HeroPosition(), {}, 0.1f));
+
+    hero->ChangeState(StateType::AtkAwaitState);
+    EXPECT_EQ(Animation(), "AtkAwait");
+
+    hero->ChangeState(StateType::RollState);
+    EXPECT_EQ(Animation(), "Roll");
+    EXPECT_TRUE(RunUntil([&] { return State() == StateType::StandState; }, 1));
+
+    EventCenter::Broadcast(MyEventType::OpenTreasureBox);
+    EXPECT_TRUE(RunUntil([&] { return Animation() == "Crouch"; }, 2));
+    Steer({0, 1}, 0.5f);
+    EXPECT_GT(HeroPosition().x, 8);
+
+    EventCenter::Broadcast(MyEventType::ChangeGameMode, GameMode::CarMode, Ref<BaseEntity>(hero));
+    const Vec3 stop = HeroPosition();
+    RunSeconds(0.3f);
+    EXPECT_EQ(State(), StateType::ChangeGameMode);
+    EXPECT_TRUE(IsNear(HeroPosition(), stop));
+}
+
+TEST_F(HeroTest, ATapOnAnEnemyIsNoticed) {
+    StartLevel();
+    hero->Object()->AddComponent<LockEnemy>();
+    const auto enemy = AddTarget({20, 0, 0});
+    RunSeconds(1);
+    const Vec2 point = Camera::Main()->WorldToScreenPoint(enemy->Object()->Position() + 4.f * kUp);
+    for (const auto kind : {PointerInput::Kind::Down, PointerInput::Kind::Up}) {
+        Input::Post({.kind = kind, .position = point});
+        RunFrames();
+    }
+    EXPECT_TRUE(Logged("锁定敌人：Boss"));
 }
 
 TEST_F(HeroTest, InMeleeItClosesInAndStrikes) {
