@@ -1,5 +1,6 @@
 #include "progression/fashion/fashion.h"
 #include "engine/widgets/text.h"
+#include "equipment/screen/equip_dialog.h"
 #include "foundation/assets/res_mgr.h"
 #include "foundation/update/update_manager.h"
 #include "level/control/game_manager.h"
@@ -120,6 +121,19 @@ TEST_F(FashionTest, BuyingRaisesPowerAndWearingMovesTheRowToTheTop) {
 
     TapRow("Sharp Suit", "Action");
     EXPECT_EQ(StoredBody(), 0);
+}
+
+TEST_F(FashionTest, TheGearPageMarksItsButtonUntilANewFashionHasBeenLookedAt) {
+    Do("tap EquipTab/btn\nwait 0.5");
+    const Ref<SceneObject> dot = EquipDialog::Instance()->Object()->At("BackGround/Area/fashionBtn/Dot");
+    EXPECT_FALSE(dot->IsActive());
+    Wardrobe().UnlockFasion(kSuit);
+    EXPECT_TRUE(dot->IsActive());
+
+    Do("wait 3\ntap fashionBtn\nwait 0.5");
+    TapRow("Sharp Suit", "Name");
+    Do("tap BackGround/CloseButton\nwait 1");
+    EXPECT_FALSE(dot->IsActive());
 }
 
 TEST_F(FashionTest, ATapOnlyPreviewsAndTheWindowClosesOnce) {
