@@ -64,6 +64,37 @@ TEST_F(Enhance, ALevelCostsGoldUpToTheAccountsLevel) {
     EXPECT_GT(Manager().AllPower(), 800);
 }
 
+TEST_F(Enhance, ThePowerMessageKeepsUpWithQuickLevels) {
+    Account().SetUserLevel(20);
+    Do("give JinBi 5000");
+    Open();
+    for (int level = 0; level < 8; ++level) Tap("LevelOne");
+    Do("wait 1");
+    const Texts message = TextsOf(UIManager::GetUI("MessageWindow")->Object());
+    EXPECT_THAT(message, ::testing::Contains(ToText(Manager().AllPower())));
+}
+
+TEST_F(Enhance, TheRerollHintAndTheStarRowWorkOnRequest) {
+    Wear("Gun", 3, 1);
+    Open();
+    const Ref<IntensifyDialog> dialog = UIManager::GetUI<IntensifyUIWindow>()->IntensifyDialog;
+    EXPECT_EQ(dialog->GetSelectEquip(), Kind::Weapon);
+    for (const bool isAffordable : {false, true}) {
+        Do(isAffordable ? "give BaoShi 1" : "give BaoShi 49");
+        dialog->CheckChongZhuRedpoint();
+        EXPECT_EQ(IsLit("Equip.Use.Intensify.Rerandom"), isAffordable);
+    }
+
+    const Ref<SceneObject> place = Panel("DataItems/star")->Child(1);
+    for (const bool remove : {false, true}) {
+        dialog->intensifyKnapsack->ShowUpgradeStar(2, remove);
+        Do("wait 2");
+        EXPECT_EQ(place->Child(0)->IsActiveSelf(), !remove);
+    }
+    dialog->intensifyKnapsack->ShowStarEffect(2);
+    EXPECT_TRUE(place->Child(1)->IsActiveSelf());
+}
+
 TEST_F(Enhance, LevellingAllPaysForAsManySlotsAsItCan) {
     Account().SetUserLevel(20);
     Wear("Garment", 1, 1)->SetLevel(5);

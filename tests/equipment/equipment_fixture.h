@@ -8,7 +8,7 @@
 #include "foundation/events/event_center.h"
 #include "playerdata/account/user_data_manager.h"
 #include "support/game_fixture.h"
-#include "ui/windows/ui_window_base.h"
+#include "ui/windows/ui_manager.h"
 
 namespace game {
 
@@ -16,25 +16,13 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::Pair;
 
-/// Stands in for the message layer, and notes what it is opened with.
-class MessageRecorder : public UIWindowBase {
-public:
-    using UIWindowBase::OnOpen;
-    void OnOpen(const Args& objs) override { opened.push_back({objs.Get<int>(0), objs.Get<int>(1), objs.Get<int>(2)}); }
-
-    static inline std::vector<std::array<int, 3>> opened;
-};
-
 /// A new player's game, with the real tables.
 class EquipmentFixture : public testing::GameFixture {
 protected:
     using Kind = AllEquipType;
     using Values = std::vector<std::pair<int, float>>;
 
-    void SetUp() override {
-        Boot();
-        Assets::Define("UI/MessageWindow_P/MessageWindow", "components: {MessageRecorder: {m_UIType: TipsUI}}");
-    }
+    void SetUp() override { Boot(); }
 
     static EquipManager& Manager() { return EquipManager::Instance(); }
     static Shared<EquipUseInfo> WeaponSlot() { return EquipTools::GetEquipUse(Kind::Weapon); }

@@ -10,7 +10,7 @@ using EquipRecordTest = EquipmentFixture;
 TEST_F(EquipRecordTest, ANewPlayerWearsTheStarterGunAndItIsSaved) {
     EXPECT_THAT(GetAllEquipInfos(), IsEmpty());
     EXPECT_GT(State().At("power").AsInt(), 0);
-    EXPECT_THAT(MessageRecorder::opened, IsEmpty());
+    EXPECT_FALSE(UIManager::GetUI("MessageWindow"));
     EXPECT_EQ(
         Do("saved EQUIP_KEY").At("value").AsText(),
         R"({"equipTypeInfos":[{"equipType":4,"baseSubclass":[{"allEquipType":4,"idMark":40001,)"

@@ -231,9 +231,11 @@ TEST_F(EquipRulesTest, OnlyARiseInPowerIsShownButEveryValueIsBroadcast) {
     EventCenter::Addlistener(
         MyEventType::UserPowerChange, +[](float power) { heard.push_back(power); });
     const std::vector<float> powers{0, 100, 100, 100.5f, 90, 91};
-    for (const float power : powers) Manager().SetAllPower(power);
+    for (const float power : powers) {
+        Manager().SetAllPower(power);
+        EXPECT_EQ(static_cast<bool>(UIManager::GetUI("MessageWindow")), power == 91) << power;
+    }
     EXPECT_EQ(heard, powers);
-    EXPECT_THAT(MessageRecorder::opened, ElementsAre(ElementsAre(3, 90, 91)));
 }
 
 }  // namespace

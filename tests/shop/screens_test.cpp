@@ -69,6 +69,11 @@ protected:
 
     std::vector<std::string> Windows() { return FromJson<std::vector<std::string>>(State().At("windows")); }
     std::vector<std::string> Texts() { return FromJson<std::vector<std::string>>(Do("look").At("texts")); }
+    static std::vector<std::string> Texts(Ref<SceneObject> node) {
+        std::vector<std::string> texts;
+        for (const Ref<Text>& text : node->GetComponentsInChildren<Text>()) texts.push_back(text->GetText());
+        return texts;
+    }
     static int Diamonds() { return Account().UserDiamond(); }
 
     std::vector<std::string> tips;
@@ -289,6 +294,7 @@ TEST_F(ShopScreensTest, BuyingTheLevelGiftClosesItsPopupAndEndsTheOffer) {
         cell->GetComponent<GiftItem>()->InitItem(index);
         EXPECT_EQ(cell->At<Text>("Get/Text")->GetText(), label);
     }
+    EXPECT_THAT(Texts(cell), Contains("Gift 3 of 6"));
 }
 
 TEST_F(ShopScreensTest, TheFashionOfferAndThePacksShrinkAsFashionsAreBought) {

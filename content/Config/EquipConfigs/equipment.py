@@ -148,6 +148,11 @@ def line_value(attribute, tier, quality):
     return round(PERCENTAGES[attribute] * (0.92 + 0.08 * tier) * QUALITIES[quality], 1)
 
 
+def star_growth(value, share):
+    """What a star adds to a later line: at least so much that it shows with one decimal."""
+    return max(0.06, round(value * share, 2))
+
+
 def item_row(name, subclass, tier, quality, name_key, tip_key):
     values = {stat: max(1, round(set_total(stat, tier, quality) * share)) for stat, share in subclass.shares.items()}
     starred = next(iter(values))
@@ -158,7 +163,7 @@ def item_row(name, subclass, tier, quality, name_key, tip_key):
         "AtkSpeed": subclass.seconds_per_shot,
         "starIds": listed([starred, *subclass.later_stars]),
         "starBases": listed([max(2, round(values[starred] * 0.15)), *later]),
-        "starGrowths": listed([0, round(later[0] * 0.03, 2), round(later[1] * 0.06, 2)]),
+        "starGrowths": listed([0, star_growth(later[0], 0.03), star_growth(later[1], 0.06)]),
         "rerollIds": listed(subclass.rerolls), "rerollOdds": listed(subclass.rerolls.values()),
         "rerollValues": listed(line_value(attribute, tier, quality) for attribute in subclass.rerolls),
     }

@@ -10,8 +10,8 @@
 #include "equipment/screen/knapsack.h"
 #include "foundation/events/event_center.h"
 #include "playerdata/rewards/item_manager.h"
+#include "progression/fashion/fashion_display.h"
 #include "progression/previews/model_rot.h"
-#include "progression/previews/model_show_manager.h"
 #include "progression/red_points/red_point_manager.h"
 #include "progression/unlocks/unlock_manager.h"
 #include "ui/lists/ui_loop_list.h"
@@ -76,19 +76,11 @@ void EquipDialog::CollectSlots() {
 }
 
 void EquipDialog::Start() {
-    ShowHero();
+    FashionDisplay::ShowHero(_modelShow, modelRot);
     ShowFeatureIcon(hecheng, hechengIcon, unlock::kCombineJewels);
     ShowFeatureIcon(fenjieBtn, fenjieIcon, unlock::kDecompose);
     ShowFeatureIcon(yinengBtn, juexiongIcon, unlock::kAbilityRealm);
     ShowFeatureIcon(fashionBtn, shizhuangIcon, unlock::kFashion);
-}
-
-void EquipDialog::ShowHero() {
-    const Shared<ModelShow> hero = ModelShowManager::Instance().ShowPlayModel();
-    _modelShow->SetTexture(hero->renderTexture);
-    modelRot->transformModel = hero->modelObject;
-    const Action<const PointerData&> grab(this, [this](const PointerData&) { modelRot->PointDownOnRawImagePlayer(); });
-    _modelShow->Object()->GetOrAddComponent<EventTrigger>()->entries.push_back({PointerEvent::Down, grab});
 }
 
 void EquipDialog::AfterShow() {

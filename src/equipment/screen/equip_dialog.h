@@ -47,7 +47,6 @@ private:
     void Start() override;
 
     void CollectSlots();
-    void ShowHero();
 
     static inline Ref<EquipDialog> instance;
     Ref<RawImage> _modelShow;

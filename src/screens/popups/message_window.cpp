@@ -109,6 +109,9 @@ void MessageDialog::CountPowerUp(int oldPower, int newPower) {
     _addPowerText->SetText(" +" + ToText(newPower - oldPower));
 
     const auto show = [this](float power) { _oldPowerText->SetText(ToText(std::floor(power), "0")); };
+    // Behind the counts of earlier rises, this one would only start when its panel has gone.
+    mScoreSequence.Kill();
+    mScoreSequence = Tweens::NewSequence(this);
     mScoreSequence.Append(
         Tweens::Number(this, static_cast<float>(oldPower), static_cast<float>(newPower), kPowerCountSeconds, show));
     time2 = MyTimeManager::AddTimeTask(kPowerCountSeconds, {this, &MessageDialog::EndPower}, true);

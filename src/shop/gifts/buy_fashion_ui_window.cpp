@@ -10,10 +10,10 @@
 #include "playerdata/cells/prop_item_new.h"
 #include "playerdata/save/save_data_manager.h"
 #include "progression/fashion/fashion_config.h"
+#include "progression/fashion/fashion_display.h"
 #include "progression/fashion/fashion_item.h"
 #include "progression/fashion/fashion_manager.h"
 #include "progression/previews/model_rot.h"
-#include "progression/previews/model_show_manager.h"
 #include "shop/purchases/product_config.h"
 #include "shop/shop_steps.h"
 #include "shop/shop_texts.h"
@@ -45,7 +45,7 @@ void ShowAttribute(Text& line, int id, float value, const std::string& plus) {
     if (!isGiven) return;
     const Shared<EquipDataentryTxt> entry =
         EquipTools::GetEquipDataItem(id, DataItemType::Default, value)->dataentryTxt;
-    const std::string amount = ToText(static_cast<float>(RoundHalfEven(value * 10.0) / 10));
+    const std::string amount = ToText(RoundHalfEven(value, 1));
     line.SetText(Highlighted(Localised(entry->showName)) + plus + amount + (entry->isPercent ? "%" : ""));
 }
 
@@ -69,11 +69,6 @@ void BuyFashionUIWindow::Describe(Fields& fields) {
     fields("selects", selects);
     fields.Method("OnClcikSelect", this, &BuyFashionUIWindow::OnClcikSelect);
     fields.Method("OnClickBuy", this, &BuyFashionUIWindow::OnClickBuy);
-}
-
-void BuyFashionUIWindow::Awake() {
-    const Action<const PointerData&> grab(this, [this](const PointerData&) { modelRot->PointDownOnRawImagePlayer(); });
-    rawImageModel->Object()->GetOrAddComponent<EventTrigger>()->entries.push_back({PointerEvent::Down, grab});
 }
 
 // Opening and closing
@@ -122,7 +117,8 @@ void BuyFashionUIWindow::Show(int id) {
 
     const Shared<FashionConfig> fashion = FashionManager::Instance().GetConfig(offer.FashionId());
     ShowAttributes(*fashion);
-    ShowHeroIn(fashion);
+    FashionDisplay::ShowHero(rawImageModel, modelRot);
+    EventCenter::Broadcast(MyEventType::FashionWearPreview, fashion);
 }
 
 void BuyFashionUIWindow::ShowAttributes(const FashionConfig& fashion) {
@@ -133,13 +129,6 @@ void BuyFashionUIWindow::ShowAttributes(const FashionConfig& fashion) {
     const bool hasSkill = fashion.type == FashionType::Body && fashion.Info > 0;
     txt_Property5->SetText(hasSkill ? Highlighted(Localised(text::kFashionSkill)) + "\n" + Localised(fashion.Info)
                                     : "");
-}
-
-void BuyFashionUIWindow::ShowHeroIn(const Shared<FashionConfig>& fashion) {
-    const auto preview = ModelShowManager::Instance().ShowPlayModel();
-    modelRot->transformModel = preview->modelObject;
-    rawImageModel->SetTexture(preview->renderTexture);
-    EventCenter::Broadcast(MyEventType::FashionWearPreview, fashion);
 }
 
 void BuyFashionUIWindow::Update() { txt_time->SetText(FashionManager::Instance().FashionOFF_CountDown()); }

@@ -30,12 +30,10 @@ public:
     void OnClickBuy();
 
 private:
-    void Awake() override;
     void Update() override;
 
     void CloseOffer();
     void ShowAttributes(const FashionConfig& fashion);
-    void ShowHeroIn(const Shared<FashionConfig>& fashion);
 
     Ref<ModelRot> modelRot;
     Ref<RawImage> rawImageModel;
