@@ -19,6 +19,7 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
@@ -96,6 +97,17 @@ TEST_F(Analytics, ALevelIsReportedInOrderAndItsMilestonesOnceAcrossRestarts) {
         EXPECT_EQ(Count(Told("suite", "level_2")), 1 - start);
         EXPECT_EQ(Count(Told("attribution", "q8ta4n")), 1 - start);
     }
+}
+
+TEST_F(Analytics, TheBattleTimeIsRoundedToTheNearestSecond) {
+    BootAndSkip();
+    EventCenter::Broadcast(MyEventType::LevelStart);
+    for (int report = 0; report < 5; ++report) {
+        Calendar::Advance(0.4);
+        EventCenter::Broadcast(MyEventType::GamePausePlayerDo);
+    }
+    EXPECT_THAT(Told("agent", R"("levelstate":"Pause")"),
+                ElementsAre(EndsWith(":0}"), EndsWith(":1}"), EndsWith(":1}"), EndsWith(":2}"), EndsWith(":2}")));
 }
 
 TEST_F(Analytics, APurchaseReachesEveryServiceWithoutItsToken) {

@@ -76,6 +76,29 @@ TEST_F(Console, TheDataTabChangesTheAccountAndKeepsTapsFromTheGame) {
     EXPECT_THAT(Press("!"), IsEmpty());
 }
 
+TEST_F(Console, TheLargestAmountsFillABalanceWithoutOverflowingIt) {
+    OpenAfter("lobby");
+    Do("console 增加钻石\nconsole 1000 2147483647\nconsole 增加钻石");
+    Do("console 2147483647 9223372036854775807\nconsole 增加金币");
+    EXPECT_EQ(Account().UserDiamond(), std::numeric_limits<int>::max());
+    EXPECT_EQ(Account().UserMoney(), std::numeric_limits<std::int64_t>::max());
+}
+
+TEST_F(Console, TypingIntoAFieldDoesNotWalkTheHero) {
+    OpenAfter("lobby\nstart 1 1 0\nwait 1");
+    const auto walksOnW = [this] {
+        const Json before = State().At("hero").At("z");
+        Input::PostKey(Key::W, true);
+        Do("wait 0.3");
+        Input::PostKey(Key::W, false);
+        return State().At("hero").At("z") != before;
+    };
+    Press("1000");
+    EXPECT_FALSE(walksOnW());
+    Press("DEBUG");
+    EXPECT_TRUE(walksOnW());
+}
+
 TEST_F(Console, TheSaveIsWipedOnlyByTwoPressesWhileExpanded) {
     {
         testing::DriveProcess game(dataDir.Path(), {"--debug"});

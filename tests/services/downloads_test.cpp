@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/platform/http.h"
 #include "foundation/events/event_center.h"
 #include "level/loading/level_manager.h"
 #include "playerdata/account/user_data_manager.h"
@@ -12,6 +13,7 @@
 namespace game {
 namespace {
 
+using ::testing::AnyOf;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 
@@ -113,6 +115,31 @@ TEST_F(Downloads, ALevelWaitsThroughBadDownloadsWithItsPercentageAndAPrompt) {
     Do("until GameProgressUIWindow");
     EXPECT_EQ(State().At("chapter"), Json(4));
     EXPECT_TRUE(IsOnDisk(4));
+}
+
+TEST_F(Downloads, ALevelBehindAnotherPackShowsItsPercentageInTwoHalves) {
+    testing::TestServer server;
+    server.Misbehave("--fail 500 --only IndexC_");
+    Start(SettingsFor(server));
+    Do("lobby");
+    int quietFrames = 0;
+    RunUntil([&] { return (quietFrames = Http::IsUsingNetwork() ? 0 : quietFrames + 1) > 10; });
+
+    server.Misbehave("--stall 3 --only IndexC_ --times 2");
+    DownloadMgr::Instance().StartBackDwonload();
+    RunUntil([] { return DownloadMgr::currentDownloadChapter == 2; });
+    LevelManager::Instance().StartLevel(4, 1, LevelDifficulty::Normal, true);
+    const auto shows = [this](int percent) {
+        // Half of an odd number of bytes is a little less.
+        return ::testing::Value(Do("look").At("texts").Items(),
+                                Contains(AnyOf(Json(Format("{0}%", percent)), Json(Format("{0}%", percent - 1)))));
+    };
+    RunUntil([&] { return shows(25); });
+    EXPECT_FALSE(Has(2));
+    RunUntil([&] { return shows(75); });
+    EXPECT_TRUE(Has(2) && !Has(4));
+    Do("until GameProgressUIWindow");
+    EXPECT_EQ(State().At("chapter"), Json(4));
 }
 
 }  // namespace

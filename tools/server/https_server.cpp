@@ -17,11 +17,22 @@ void Spoil(std::string& body) {
     for (std::size_t index = body.size() / 2; index < body.size(); index += 2) body[index] ^= 0x55;
 }
 
+void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
 /// Promises more than the whole body, so that an empty one is cut short too.
 void SendHalf(const std::string& body, const std::string& type, httplib::Response& response) {
     response.set_content_provider(body.size() + 1, type, [body](std::size_t, std::size_t, httplib::DataSink& sink) {
         sink.write(body.data(), body.size() / 2);
         return false;
+    });
+}
+
+void SendInHalves(const std::string& body, const std::string& type, double pauseSeconds, httplib::Response& response) {
+    response.set_content_provider(body.size(), type, [=](std::size_t, std::size_t, httplib::DataSink& sink) {
+        const std::size_t half = body.size() / 2;
+        sink.write(body.data(), half);
+        Sleep(pauseSeconds);
+        return sink.write(body.data() + half, body.size() - half);
     });
 }
 
@@ -83,7 +94,7 @@ Mischief HttpsServer::Admit(const httplib::Request& request) {
 
 void HttpsServer::Serve(const httplib::Request& request, httplib::Response& response) {
     const Mischief planned = Admit(request);
-    std::this_thread::sleep_for(std::chrono::duration<double>(planned.delaySeconds));
+    Sleep(planned.delaySeconds);
 
     const HttpResponse answer = backEnd.Answer({.url = request.path, .method = request.method, .body = request.body});
     const std::string type = answer.Header("Content-Type").value_or("text/plain");
@@ -92,7 +103,13 @@ void HttpsServer::Serve(const httplib::Request& request, httplib::Response& resp
 
     response.status = planned.status.value_or(answer.status);
     response.set_header("Date", FormatHttpDate(Calendar::UnixSeconds()));
-    planned.cut ? SendHalf(body, type, response) : response.set_content(body, type);
+    if (planned.cut) {
+        SendHalf(body, type, response);
+    } else if (planned.stallSeconds > 0 && !body.empty()) {
+        SendInHalves(body, type, planned.stallSeconds, response);
+    } else {
+        response.set_content(body, type);
+    }
 }
 
 }  // namespace game::server

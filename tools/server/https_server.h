@@ -21,6 +21,7 @@ namespace game::server {
 /// How the server misbehaves on purpose. The default is not at all.
 struct Mischief {
     double delaySeconds = 0;
+    double stallSeconds = 0;          ///< A pause half-way through the body.
     std::optional<int> status;        ///< In place of the back end's.
     std::optional<std::string> body;  ///< Likewise.
     bool cut = false;                 ///< Hangs up half-way through the body.

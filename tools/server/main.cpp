@@ -21,6 +21,8 @@ struct Options {
 void AddMischiefOptions(CLI::App& app, Mischief& mischief) {
     app.add_option("--delay", mischief.delaySeconds, "Wait so many seconds before each reply")
         ->check(CLI::Range(0, 3600));
+    app.add_option("--stall", mischief.stallSeconds, "Wait so many seconds half-way through each reply")
+        ->check(CLI::Range(0, 3600));
     app.add_option("--fail", mischief.status, "Reply with this status")->check(CLI::Range(200, 599));
     app.add_option("--body", mischief.body, "Reply with this text");
     app.add_flag("--cut", mischief.cut, "Hang up half-way through each reply");

@@ -55,6 +55,8 @@ bool DebugGui::Covers(Vec2 screen) const {
     return std::ranges::any_of(covered, [screen](const Rect& box) { return box.Contains(screen); });
 }
 
+bool DebugGui::IsTyping() const { return backEnd && ImGui::GetIO().WantTextInput; }
+
 // Containers
 
 void DebugGui::Area(Vec2 position, Vec2 size, bool solid, const Content& content) {
@@ -151,12 +153,12 @@ bool DebugGui::Button(const std::string& text, float height, bool isLit) {
 
 void DebugGui::TextField(std::string& text, float height) {
     NextCell();
-    // The padding centres the text.
+    // The padding centres the text; one that is too long for that follows the caret.
     const Vec2 padding = (Vec2(FreeWidth(), height) - SizeOf(text, 0)) / 2.f;
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {std::max(padding.x - kFieldInset, kFieldInset), padding.y});
     ImGui::SetNextItemWidth(FreeWidth());
-    ImGui::InputText(NextId().c_str(), &text,
-                     ImGuiInputTextFlags_AutoSelectAll | ImGuiInputTextFlags_NoHorizontalScroll);
+    const ImGuiInputTextFlags scrolling = padding.x < 2 * kFieldInset ? 0 : ImGuiInputTextFlags_NoHorizontalScroll;
+    ImGui::InputText(NextId().c_str(), &text, ImGuiInputTextFlags_AutoSelectAll | scrolling);
     ImGui::PopStyleVar();
     NoteItem(text, true);
 }

@@ -63,6 +63,8 @@ public:
     /// What the last pass showed.
     const std::vector<Item>& Items() const { return items; }
     bool Covers(Vec2 screen) const;
+    /// Whether a field has the keyboard.
+    bool IsTyping() const;
 
     Event<DebugGui&> onGui;
     Look look;                             ///< Takes effect with the next pass.

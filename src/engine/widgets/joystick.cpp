@@ -1,5 +1,6 @@
 #include "engine/widgets/joystick.h"
 
+#include "engine/debug_gui/debug_gui.h"
 #include "engine/platform/input.h"
 #include "engine/scene/engine.h"
 #include "engine/widgets/canvas.h"
@@ -77,7 +78,8 @@ Vec2 Joystick::WantedAxes() {
         return WithinCircle((area->ScreenToLocal(finger->position) - origin) / reach);
     }
     const Vec2 scripted = Engine::Get<ScriptedStick>().direction;
-    return WithinCircle(scripted != Vec2(0) ? scripted : Input::DirectionKeys());
+    const Vec2 keys = DebugGui::Get().IsTyping() ? Vec2(0) : Input::DirectionKeys();
+    return WithinCircle(scripted != Vec2(0) ? scripted : keys);
 }
 
 void Joystick::Update() {

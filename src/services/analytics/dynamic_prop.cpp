@@ -10,7 +10,7 @@
 namespace game {
 
 Json DynamicProp::GetDynamicSuperProperties() {
-    const auto online = static_cast<int>(Calendar::UnixSeconds() - TrackDataManager::StartGameTime.LocalToUnix());
+    const auto online = static_cast<int>(Calendar::Now() - TrackDataManager::StartGameTime);
     Json properties = Json::Object({{"online_time", online}, {"versioncode", Device::AppVersion()}});
     if (!GameInit::IsLoadConfigComplete()) return properties;
 

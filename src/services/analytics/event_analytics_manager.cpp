@@ -172,8 +172,8 @@ void EventAnalyticsManager::OnGameState(TrackDataManager::TrackGamePlayState sta
                              {"thisLevel", levels.level},
                              {"thisChapter", levels.chapter},
                              {"difficulty", EnumName(levels.difficulty)}};
-    if (const std::optional<DateTime>& start = TrackDataManager::StartLevelTime) {
-        properties.push_back({"battle_time", Calendar::UnixSeconds() - start->LocalToUnix()});
+    if (const std::optional<double> start = TrackDataManager::StartLevelTime) {
+        properties.push_back({"battle_time", RoundToInt(static_cast<float>(Calendar::Now() - *start))});
     }
     if (state == TrackDataManager::TrackGamePlayState::LevelStart) {
         properties.push_back({"CE", EquipManager::Instance().AllPower()});

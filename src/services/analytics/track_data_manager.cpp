@@ -37,8 +37,6 @@ void ReportCurrency(const std::string& currency, const char* change, Json count,
     AnalyticsAgentBridge::Track(currency + "log", properties, "");
 }
 
-DateTime LocalNow() { return DateTime::Local(Calendar::UnixSeconds()); }
-
 int DaysSinceRegistration() {
     const DateTime registered = TimeStampTimerManager::GetDateTime(Account().Regtime(), true);
     const auto seconds = static_cast<double>(GameFrameTools::UTC8Now().UtcToUnix() - registered.UtcToUnix());
@@ -49,7 +47,7 @@ int DaysSinceRegistration() {
 
 void TrackDataManager::Init() {
     Log::Info("[TrackDataManager] Init Start");
-    StartGameTime = LocalNow();
+    StartGameTime = Calendar::Now();
     EventAnalyticsManager::Init();
     AttributionManager::Init();
     EventCenter::Addlistener(MyEventType::AfterGameConfigLoaded, this, &TrackDataManager::AfterGameConfigLoaded);
@@ -84,7 +82,7 @@ void TrackDataManager::ListenToLevels() {
 
 void TrackDataManager::OnGameState(TrackGamePlayState state) {
     using State = TrackGamePlayState;
-    if (state == State::LevelStart) StartLevelTime = LocalNow();
+    if (state == State::LevelStart) StartLevelTime = Calendar::Now();
     EventAnalyticsManager::OnGameState(state, state > State::LevelStart ? "None" : EnumName(state));
     if (state == State::Exit || state == State::Lost || state == State::Complete) StartLevelTime.reset();
 }

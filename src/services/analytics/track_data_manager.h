@@ -37,9 +37,9 @@ public:
     /// and reports each step.
     static void SetFirstEnterGameEvent();
 
-    // On the device's local clock
-    static inline DateTime StartGameTime;
-    static inline std::optional<DateTime> StartLevelTime;  ///< Set while a chapter run lasts.
+    // Unix seconds, on the device's clock
+    static inline double StartGameTime = 0;
+    static inline std::optional<double> StartLevelTime;  ///< Set while a chapter run lasts.
 
     // The level that was entered last
     static inline int CurLevel = 0;

@@ -1,5 +1,8 @@
 // The console's Data tab: cheats on the account, and the developer's switches.
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/debug_gui/debug_gui.h"
 #include "engine/platform/preferences.h"
 #include "equipment/manager/equip_manager.h"
@@ -28,7 +31,14 @@ namespace {
 constexpr int kHighestTier = 10;
 constexpr int kHighestQuality = 5;
 
-int Sum(int balance, int amount) { return TruncateToInt(static_cast<double>(balance) + amount); }
+/// As much of `amount` as the balance can take without overflowing.
+template <class Number>
+Number Fitting(Number balance, Number amount) {
+    using Limits = std::numeric_limits<Number>;
+    return balance < 0 ? std::max(amount, Limits::min() - balance) : std::min(amount, Limits::max() - balance);
+}
+
+int Sum(int balance, int amount) { return balance + Fitting(balance, amount); }
 
 struct AmountCheat {
     const char* button;
@@ -37,7 +47,8 @@ struct AmountCheat {
 
 constexpr AmountCheat kAmountCheats[] = {
     {"增加宝石", [](auto& account, int n) { account.SetUserGem(Sum(account.UserGem(), n)); }},
-    {"增加钻石", [](auto& account, int n) { account.AddDiamond(n, DiamondFrom::Editor); }},
+    {"增加钻石",
+     [](auto& account, int n) { account.AddDiamond(Fitting(account.UserDiamond(), n), DiamondFrom::Editor); }},
     {"增加体力", [](auto& account, int n) { account.SetUserMp(Sum(account.UserMp(), n)); }},
     {"增加异能", [](auto& account, int n) { account.SetUserCultivation(Sum(account.UserCultivation(), n)); }},
     {"增加觉醒石", [](auto& account, int n) { account.SetUserAwakenStone(Sum(account.UserAwakenStone(), n)); }},
@@ -135,7 +146,9 @@ void DebugPlayerLog::DrawDataTab(DebugGui& gui) {
 void DebugPlayerLog::DrawAccountCheats(DebugGui& gui) {
     gui.Grid(3, [&] {
         const std::optional<std::int64_t> gold = TryParseInt64(m_inputText);
-        if (gui.Button("增加金币", kRowHeight) && gold) Account().AddMoney(*gold, MoneyFrom::Debug);
+        if (gui.Button("增加金币", kRowHeight) && gold) {
+            Account().AddMoney(Fitting(Account().UserMoney(), *gold), MoneyFrom::Debug);
+        }
         const std::optional<int> amount = TryParseInt(m_inputText);
         for (const AmountCheat& cheat : kAmountCheats) {
             if (gui.Button(cheat.button, kRowHeight) && amount) cheat.add(Account(), *amount);
