@@ -1,5 +1,6 @@
 // Loads all the content and follows the references that the game resolves only when it needs them.
 
+#include <filesystem>
 #include <set>
 
 #include "actors/enemies/boss_info.h"
@@ -29,6 +30,9 @@ using Names = std::set<std::string, std::less<>>;
 
 const Names kTextFields{"textKey", "TextContent.id", "nameKey",        "levelNameKey",
                         "caption", "displayName",    "ObjectInfo.name"};
+/// The columns of tables that hold text keys, after the table's folder where the name alone would not do.
+const Names kTextColumns{"showName", "tips",   "Tables.name", "tName", "description", "nameKey",   "Info",
+                         "source",   "nameID", "nameId",      "desId", "describe",    "targetInfo"};
 const Names kSoundFields{"bgmID", "SoundCue.id"};  ///< And all that end in "SoundID".
 const Names kTemplateFields{"bossPrefabPath", "randomBossPrefabPaths", "ObjectName"};
 const Names kBuffFields{"buffs",    "buffNames",    "BuffName",      "initBuffs",
@@ -61,9 +65,18 @@ public:
         }
     }
 
-    void Table(const std::string& text) {
-        for (const std::string& row : Split(text, '\n')) {
-            for (const std::string& cell : Split(row, '\t')) Address(cell);
+    void Table(const std::string& address, const std::string& text) {
+        const std::string folder = std::filesystem::path(address).parent_path().filename().string();
+        const std::vector<std::string> rows = Split(text, '\n');
+        const std::vector<std::string> columns = Split(rows.at(0), '\t');
+        for (const std::string& row : rows) {
+            const std::vector<std::string> cells = Split(row, '\t');
+            for (int i = 0; i < Count(cells); ++i) {
+                Address(cells[i]);
+                if (i >= Count(columns)) continue;
+                if (kTextColumns.contains(columns[i]) || kTextColumns.contains(folder + "." + columns[i]))
+                    TextKey(cells[i]);
+            }
         }
     }
 
@@ -74,11 +87,10 @@ private:
     void Value(const std::string& name, const std::string& path, const std::string& field) {
         if (name.empty() || name == "0") return;
         const auto isIn = [&](const Names& fields) { return fields.contains(field) || fields.contains(path); };
-        const bool isNumber = std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; });
         if (isIn(kTextFields)) {
-            Need(!isNumber || name == kItemName || LanguageManager::Instance().HasKey(std::stoi(name)), "text", name);
+            if (name != kItemName) TextKey(name);
         } else if (isIn(kSoundFields) || field.ends_with("SoundID")) {
-            Need(isNumber && Tables().DicAudioKeyConfig.Contains(std::stoi(name)), "sound", name);
+            Need(IsNumber(name) && Tables().DicAudioKeyConfig.Contains(std::stoi(name)), "sound", name);
         } else if (isIn(kBuffFields)) {
             Need(Tables().dicPreloadConfig.Contains(name), "buff", name);
         } else if (isIn(kOtherFields)) {
@@ -88,6 +100,15 @@ private:
         } else {
             Address(name);
         }
+    }
+
+    static bool IsNumber(const std::string& name) {
+        return !name.empty() && std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; });
+    }
+
+    /// What is not a number is its own text, and 0 is none.
+    void TextKey(const std::string& key) {
+        if (IsNumber(key) && key != "0") Need(LanguageManager::Instance().HasKey(std::stoi(key)), "text", key);
     }
 
     void Address(const std::string& name) {
@@ -191,7 +212,7 @@ TEST_F(ContentTest, EveryAddressLoadsAndWhatItNamesExists) {
         Guard(address, [&, &address = address, &entry = entry] {
             EXPECT_TRUE(Assets::LoadAny(address)) << address;
             if (entry.file.ends_with(".yaml")) check.Document(Assets::LoadDocument(address));
-            if (entry.file.ends_with(".txt")) check.Table(ResMgr::LoadTextConf(address));
+            if (entry.file.ends_with(".txt")) check.Table(address, ResMgr::LoadTextConf(address));
         });
         EXPECT_EQ(check.TakeMissing(), Names()) << "missing for " << address;
     }
@@ -207,6 +228,12 @@ image: UIAssets/none.png)",
                                    "sample"));
     EXPECT_EQ(check.TakeMissing(), (Names{"text 99999", "sound 99998", "buff NoBuff", "pooled template FX_none",
                                           "address UIAssets/none.png"}));
+
+    const std::string table = "Id\tname\tnote\tdesId\n99990\t99991\t\t99992\n2\tnull\t\t0\n";
+    check.Table("Config/EquipConfigs/Tables/Sample.txt", table);
+    EXPECT_EQ(check.TakeMissing(), (Names{"text 99991", "text 99992"}));
+    check.Table("ConfigTable/Sample.txt", table);
+    EXPECT_EQ(check.TakeMissing(), Names{"text 99992"});
 }
 
 TEST_F(ContentTest, EveryLevelLoadsInEveryDifficulty) {
