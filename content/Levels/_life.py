@@ -52,13 +52,14 @@ def boxes(x, z):
     return Thing([_node("Breakable", x, z)], [(x, z, 6)])
 
 
-def gate(x, switch, group=1, reach=15, start=(0, 0)):
+def gate(x, switch, z=0, length=30, group=1, start=(0, 0)):
     """A laser fence across the street, and at `switch`, an (x, z), the button that opens it.
     `start` is where the layout lies in the world."""
+    near = z - length / 2
     camera = [start[0] + x + CAMERA_OFFSET[0], CAMERA_OFFSET[1], start[1]]
-    return Thing([_node("LaserGate", x, -reach, length=2 * reach, group=group),
+    return Thing([_node("LaserGate", x, near, length=length, group=group),
                   _node("Switch", *switch, group=group, camera=camera)],
-                 [(x, z, 6) for z in range(-reach, reach + 1, 5)])
+                 [(x, near + along, 6) for along in range(0, length + 1, 5)])
 
 
 def traffic(points, look=1, speed=0.4):
