@@ -42,6 +42,7 @@ class Layout:
     decor: list = ()  # Model parts that nothing collides with.
     extras: list = ()  # Template nodes with a life of their own: traps, traffic, markers.
     keep_clear: list = ()  # (x, z, radius) where no enemy may appear, as round a trap.
+    hazards: list = ()  # (name, x, z, to_x, to_z, radius) where standing hurts: `_life.Thing.danger`.
 
 
 @dataclass

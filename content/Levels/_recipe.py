@@ -25,6 +25,7 @@ def build(chapter):
         if level.entrance:
             _entrances.emit(level.entrance)
         tasks = _tasks.task_list(level, _spot_finder(chapter, level))
+        _check_footing(chapter, level, tasks)
         _level_asset(chapter, level, tasks, chunks)
         _tables.prop_table(chapter, level, tasks.props)
     _tables.chapter_tables(chapter, levels)
@@ -84,13 +85,54 @@ def _usual_waves(chapter, level):
 
 
 def _spot_finder(chapter, level):
-    """Gives free ground for a marker, in a range of x and as near to the middle of the street as it can be had."""
-    def find(x_range):
+    """Gives free ground for a marker, as near to the middle of the street as it can be had in a range of x, and out
+    of the reach of traps: wholly, where there is room for that. With `beside`, the ground that far along x is free
+    as well, for a thing that stands there."""
+    def find(x_range, beside=0):
         rng = _random(chapter, "marker", level.number, x_range)
-        spots = [_streets.spawn_points(level.layouts[0], chapter.district, 1, rng, x_range)[0] for _ in range(12)]
-        return min(spots, key=lambda spot: abs(spot[1]))
+        layout = _with_room_beside(level.layouts[0], beside)
+
+        def is_safe(x, z, room):
+            if _hazard_at(level, x, z, room):
+                return False
+            return not beside or not _hazard_at(level, x + beside, z, _tasks.THING_FOOTING)
+
+        for room in (_tasks.MARKER_RADIUS, _tasks.MARKER_FOOTING):
+            free = _streets.free_places(layout, chapter.district, x_range, lambda x, z: is_safe(x, z, room))
+            if free:
+                break
+        else:
+            raise ValueError(f"{chapter.prefix}_{level.number}: no room for a marker between x {x_range}")
+        return min((rng.choice(free) for _ in range(12)), key=lambda spot: abs(spot[1]))
 
     return find
+
+
+def _with_room_beside(layout, beside):
+    """The layout with its cover and clearings repeated `beside` nearer along x: a place free in it is free in the
+    original, and so is the place that far beyond it."""
+    if not beside:
+        return layout
+    return dataclasses.replace(
+        layout, cover=[*layout.cover, *((name, x - beside, *rest) for name, x, *rest in layout.cover)],
+        keep_clear=[*layout.keep_clear, *((x - beside, z, radius) for x, z, radius in layout.keep_clear)])
+
+
+def _hazard_at(level, x, z, room):
+    return next(filter(None, (_life.within_reach(layout, x, z, room) for layout in level.layouts)), None)
+
+
+def _check_footing(chapter, level, tasks):
+    """Fails the build if a marker or a placed thing stands where a trap or a car can hurt the hero."""
+    for _, template, place, *_ in tasks.props:
+        if template == _tasks.AIR_WALL:
+            continue
+        x, _, z = map(float, place.split(","))
+        is_marker = template == "null"
+        hazard = _hazard_at(level, x, z, _tasks.MARKER_FOOTING if is_marker else _tasks.THING_FOOTING)
+        if hazard:
+            what = "a marker" if is_marker else template
+            raise ValueError(f"{chapter.prefix}_{level.number}: {what} at ({x:g}, {z:g}) is in reach of {hazard}")
 
 
 def _chunks(chapter, levels):

@@ -35,15 +35,20 @@ def obstacles(layout, district):
 
 def spawn_points(layout, district, count, rng, x_range=(38, 86)):
     """Free places, spread out."""
-    reach = int(layout.half_width - VERGE - SPAWN_CLEARANCE)
-    blocked = obstacles(layout, district)
-    free = [(x, z) for x in range(*x_range, 2) for z in range(-reach, reach + 1, 2)
-            if all(_distance_to(prop, x, z) >= SPAWN_CLEARANCE for prop in blocked)
-            and all(math.dist((x, z), (cx, cz)) >= radius for cx, cz, radius in layout.keep_clear)]
+    free = free_places(layout, district, x_range)
     points = [rng.choice(free)]
     while len(points) < count:
         points.append(max(rng.sample(free, 8), key=lambda point: min(math.dist(point, other) for other in points)))
     return points[:count]
+
+
+def free_places(layout, district, x_range, is_safe=lambda x, z: True):
+    """The places on a grid of 2 that are clear of cover and of the layout's clearings, and pass `is_safe`."""
+    reach = int(layout.half_width - VERGE - SPAWN_CLEARANCE)
+    blocked = obstacles(layout, district)
+    return [(x, z) for x in range(*x_range, 2) for z in range(-reach, reach + 1, 2)
+            if all(_distance_to(prop, x, z) >= SPAWN_CLEARANCE for prop in blocked)
+            and all(math.dist((x, z), (cx, cz)) >= radius for cx, cz, radius in layout.keep_clear) and is_safe(x, z)]
 
 
 def _distance_to(prop, x, z):

@@ -14,6 +14,10 @@ LEVEL_EXIT = "胜利"  # The find of that name grants the level's experience.
 MARKER = "FX_task_marker"
 EXIT_LOOK, MEETING_LOOK, BOMB_LOOK = 0, 1, 2  # The marker's stand effects.
 MARKER_RADIUS = 6
+MARKER_FOOTING = 2  # At least, from its middle to the nearest trap: room for the hero to stand while its bar fills.
+THING_FOOTING = 2  # Half the width of a beacon, and a little more.
+BEACON_BEHIND = 3  # Along x from the middle of its marker.
+AIR_WALL = "AirWall"
 FULL_BAR = 1  # The seconds of a stay that just fill the marker's bar.
 MERCHANT_X = 44
 ELBOW_ROOM = 15  # No enemy appears nearer than this to a marker that the hero has just stood on.
@@ -70,7 +74,7 @@ class TaskList:
     def air_wall(self, x, z=0, width=None, yaw=0, until=None):
         """Across the street, unless it is turned."""
         width = width or 2 * self.level.layouts[0].half_width - 8
-        return _placement("AirWall", "AirWall", self.prop(x, z, width, "AirWall", yaw), until)
+        return _placement(AIR_WALL, AIR_WALL, self.prop(x, z, width, AIR_WALL, yaw), until)
 
     # Tasks
 
@@ -91,7 +95,7 @@ class TaskList:
 
     def beacon(self, x, z, caption, seconds=FULL_BAR):
         """It stands at the far side of its marker, until the hero has stayed there."""
-        self.create([self.thing("Beacon", x + 3, z, until=self.task_id(3))], caption)
+        self.create([self.thing("Beacon", x + BEACON_BEHIND, z, until=self.task_id(3))], caption)
         self.find("Beacon", x, z, caption, seconds, BOMB_LOOK)
 
     def weapon(self, x, z):
@@ -151,7 +155,7 @@ def fight(tasks):
 def ambush(tasks):
     """A signal lures the hero into the middle of an empty street. Walls close, and two waves come from all sides."""
     first, *later = tasks.level.waves
-    bait = tasks.free_spot((42, 54))
+    bait = tasks.free_spot((42, 54), BEACON_BEHIND)
     pen = {"x_range": (22, 78), "keep_clear": [(*bait, ELBOW_ROOM)]}
     tasks.beacon(*bait, FOLLOW_SIGNAL, seconds=0)
     tasks.create([tasks.air_wall(x, until=tasks.task_id(4)) for x in (14, 84)], SURVIVE_AMBUSH)
@@ -175,7 +179,7 @@ def relay(tasks):
     """Two beacons have to be switched off, and each calls for help as it dies."""
     first, *later = tasks.level.waves
     for x_range, waves, reinforcements in (((22, 36), [first], (44, 80)), ((62, 78), later, (24, 62))):
-        spot = tasks.free_spot(x_range)
+        spot = tasks.free_spot(x_range, BEACON_BEHIND)
         tasks.beacon(*spot, CUT_SIGNAL)
         tasks.kill(waves=waves, x_range=reinforcements, keep_clear=[(*spot, ELBOW_ROOM)])
     tasks.exit()
