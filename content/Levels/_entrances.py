@@ -1,5 +1,6 @@
 """The cutscenes in which the chapters' last bosses arrive: a move of the boss's own, a roar, and a card with its name."""
 
+import math
 from typing import Callable, NamedTuple
 
 from recipe import asset
@@ -9,6 +10,7 @@ ARRIVAL, ROAR, LEAVE, LENGTH = 1.5, 1.9, 4.1, 4.8  # Seconds. At LEAVE the camer
 HERO_VIEW = ([-44, 72, 0], [52, 90, 0])
 BOSS_ROAR, SLAM, LASER, DASH = 4006, 4013, 4011, 4012
 GROUND = [0, 0, 0]
+BACK_OFF = 20  # Units along the line of sight, away from the boss.
 
 
 # The moves. Each gives the boss's tracks, in its own space (it faces +z), and the state that it comes in.
@@ -102,8 +104,17 @@ def _sound(name, sound):
 def _camera():
     """It swoops down in front of the boss, is jolted by its arrival, drifts past it, and goes back."""
     x = BOSS_PLACE[0]
-    views = {0: HERO_VIEW, 1.0: ([x - 53, 28, -10], [22, 79, 0]), ARRIVAL: ([x - 51, 27, -9], [22, 80, 0]),
+    close = {1.0: ([x - 53, 28, -10], [22, 79, 0]), ARRIVAL: ([x - 51, 27, -9], [22, 80, 0]),
              ARRIVAL + 0.06: ([x - 51, 25.6, -9], [22, 80, 1.5]), ARRIVAL + 0.14: ([x - 51, 27.6, -9], [22, 80, -1]),
-             ARRIVAL + 0.24: ([x - 50, 26.6, -8.5], [22, 80, 0]), LEAVE: ([x - 44, 24, 7], [22, 99, 0]), LENGTH: HERO_VIEW}
+             ARRIVAL + 0.24: ([x - 50, 26.6, -8.5], [22, 80, 0]), LEAVE: ([x - 44, 24, 7], [22, 99, 0])}
+    views = {0: HERO_VIEW, **{time: _backed_off(*view) for time, view in close.items()}, LENGTH: HERO_VIEW}
     return {name: {round(time, 2): view[index] for time, view in views.items()}
             for index, name in enumerate(("position", "rotation"))}
+
+
+def _backed_off(place, turn):
+    """The view from further back along its own line, so that a boss with its arms flung wide fits across the
+    narrowest screen, of 9 by 21."""
+    pitch, yaw = math.radians(turn[0]), math.radians(turn[1])
+    ahead = (math.cos(pitch) * math.sin(yaw), -math.sin(pitch), math.cos(pitch) * math.cos(yaw))
+    return [round(value - BACK_OFF * step, 2) for value, step in zip(place, ahead)], turn
