@@ -1,5 +1,6 @@
 // Every window and lobby page, in each language, on a squat and on a tall screen.
 
+#include <set>
 #include <tuple>
 
 #include "support/game_fixture.h"
@@ -9,6 +10,10 @@ namespace game::testing {
 namespace {
 
 constexpr int kScreenWidth = 540;
+/// Whose texts are also all at least as large as a phone needs; the others still have smaller badges.
+const std::set<std::string> kReadable = {"IntensifyUIWindow",        "ChooseEquipWindow",   "ChooseEquipPopUpWindow",
+                                         "RoleDataUIWindow",         "ResolveUIWindow",     "CombinationJewelWindow",
+                                         "IncludeEquipSelectWindow", "GameProgressUIWindow"};
 
 std::vector<std::string> WindowNames() {
     std::vector<std::string> names;
@@ -28,9 +33,11 @@ protected:
         options.size = Vec2(kScreenWidth, height);
     }
 
-    void ExpectFitAfter(const std::string& commands) {
+    void ExpectFitAfter(const std::string& commands, bool readable = false) {
         SCOPED_TRACE(commands);
-        EXPECT_EQ(Do(commands + "\nlook").At("overflows").Dump(), "[]");
+        const Json sight = Do(commands + "\nlook");
+        EXPECT_EQ(sight.At("overflows").Dump(), "[]");
+        if (readable) EXPECT_EQ(sight.At("small").Dump(), "[]");
         EXPECT_EQ(TakeFaults(), std::vector<std::string>());
     }
 };
@@ -38,12 +45,12 @@ protected:
 TEST_P(WindowsTest, EachOpensWithoutAFaultAndItsTextsFit) {
     Do("profile 5");
     for (const char* page : {"Store", "Equip", "Talent", "Settings", "Home"}) {
-        ExpectFitAfter(Format("tap {0}Tab/btn\nwait 0.5", page));
+        ExpectFitAfter(Format("tap {0}Tab/btn\nwait 0.5", page), page == std::string("Equip"));
     }
     Do("open IntensifyUIWindow");
     for (const char* slot : {"Weapon", "Garment", "Pants", "Shoe", "Ornament", "Watches"}) {
         for (const char* tab : {"Level", "Stars", "Reroll", "Jewels"}) {
-            ExpectFitAfter(Format("tap UpContent/{0}\nwait 0.2\ntap InfoBtns/{1}\nwait 0.2", slot, tab));
+            ExpectFitAfter(Format("tap UpContent/{0}\nwait 0.2\ntap InfoBtns/{1}\nwait 0.2", slot, tab), true);
         }
     }
     UIManager::CloseAllUI();
@@ -51,11 +58,11 @@ TEST_P(WindowsTest, EachOpensWithoutAFaultAndItsTextsFit) {
     const std::vector<std::string> windows = WindowNames();
     ASSERT_FALSE(windows.empty());
     for (const std::string& window : windows) {
-        ExpectFitAfter("open " + window);
+        ExpectFitAfter("open " + window, kReadable.contains(window));
         UIManager::CloseAllUI();
         Do("wait 0.1");
     }
-    ExpectFitAfter("start 2 10 0\nwait 4");
+    ExpectFitAfter("start 2 10 0\nwait 4", true);
 }
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndShapes, WindowsTest,

@@ -6,6 +6,7 @@
 #include "engine/core/text.h"
 #include "engine/debug_gui/debug_gui.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/joystick.h"
 #include "engine/widgets/selectable.h"
@@ -16,6 +17,7 @@ namespace engine::Inspection {
 namespace {
 
 constexpr float kFaintest = 0.02f;
+constexpr float kTolerance = 0.01f;
 /// Where a node is tried, as shares of its visible box on each axis.
 constexpr float kSamples[] = {0.5f, 0.25f, 0.75f, 0.04f, 0.96f};
 
@@ -141,6 +143,17 @@ std::string Wording(const TextLayout& layout) {
     return Trim(EncodeUtf8(wording));
 }
 
+/// Of its smallest letter, in reference pixels, as drawn.
+float LetterSize(const SheetNode& node, const TextLayout& layout) {
+    float smallest = float(layout.fontSize);
+    for (int i = 0; i < layout.visibleCount; ++i) {
+        const TextLayout::Character& character = layout.characters[i];
+        if (character.glyph && character.glyph != ' ') smallest = std::min(smallest, character.fontSize);
+    }
+    const Vec2 ratio = glm::max(ScreenSize(), Vec2(1)) / kReferenceSize;
+    return smallest * glm::length(node.toScreen.up) / std::min(ratio.x, ratio.y);
+}
+
 }  // namespace
 
 std::string PathOf(const SceneObject& object) {
@@ -149,7 +162,7 @@ std::string PathOf(const SceneObject& object) {
     return object.Parent() ? PathOf(*object.Parent()) + "/" + step : step;
 }
 
-Sight Look() {
+Sight Look(float smallestLetter) {
     const Screen screen;
     Sight sight;
     std::pair<std::string, Rect> previous;
@@ -164,6 +177,9 @@ Sight Look() {
         const std::pair placed{wording, node.ScreenBox()};
         if (std::exchange(previous, placed) != placed) sight.texts.push_back(wording);
         if (text->Layout().overflows) sight.overflows.push_back(PathOf(*node.object) + ": " + wording);
+        if (const float size = LetterSize(node, text->Layout()); size < smallestLetter - kTolerance) {
+            sight.smallTexts.push_back(Format("{0}: {1} ({2})", PathOf(*node.object), wording, int(std::round(size))));
+        }
     }
     return sight;
 }

@@ -14,9 +14,11 @@ struct Sight {
     std::vector<std::string> texts;      ///< Without markup, back to front.
     std::vector<std::string> buttons;    ///< The paths of the controls that a tap would reach.
     std::vector<std::string> overflows;  ///< "path: text" for each visible text that does not fit its box.
+    /// "path: text (size)" for each visible text with a letter smaller than `smallestLetter` at the reference size.
+    std::vector<std::string> smallTexts;
 };
 
-Sight Look();
+Sight Look(float smallestLetter = 0);
 
 /// Where on the screen a pointer reaches the node whose path ends in `path`; the front-most if there are several.
 /// Throws an error that says why if there is none, or if it is hidden or covered.

@@ -17,7 +17,7 @@ using EquipDisplay::SetShown;
 namespace {
 
 constexpr float kLineHeight = 62;
-constexpr float kSocketHeight = 125;
+constexpr float kSocketHeight = 104;
 constexpr float kFlashSeconds = 1.1f;
 constexpr Color kGain = Color::Hex(0x00FF00);
 constexpr Color kNotOpen{0.68f, 0.68f, 0.68f};

@@ -11,6 +11,7 @@ namespace {
 constexpr int kFinger = 1;
 constexpr int kDragFrames = 10;
 constexpr int kRestFrames = 30;
+constexpr float kSmallestLetter = 24;  ///< In reference pixels: what a phone held at arm's length still reads.
 
 void Touch(Session& session, PointerInput::Kind kind, Vec2 position) {
     Input::Post({.kind = kind, .position = position, .pointer = kFinger});
@@ -34,9 +35,11 @@ Json StickCommand(Session& session, const Words& words) {
 }
 
 Json LookCommand(Session&, const Words&) {
-    const Inspection::Sight sight = Inspection::Look();
-    return Json::Object(
-        {{"texts", ToJson(sight.texts)}, {"buttons", ToJson(sight.buttons)}, {"overflows", ToJson(sight.overflows)}});
+    const Inspection::Sight sight = Inspection::Look(kSmallestLetter);
+    return Json::Object({{"texts", ToJson(sight.texts)},
+                         {"buttons", ToJson(sight.buttons)},
+                         {"overflows", ToJson(sight.overflows)},
+                         {"small", ToJson(sight.smallTexts)}});
 }
 
 AT_STARTUP(AddCommand("tap PATH", TapCommand));
