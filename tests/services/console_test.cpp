@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <set>
 #include <thread>
 
 #include "actors/hero/player_entity.h"
@@ -9,6 +10,7 @@
 #include "engine/debug_gui/debug_gui.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/widgets/inspection.h"
 #include "engine/widgets/pointer.h"
 #include "equipment/manager/equip_manager.h"
 #include "equipment/model/equip_content_save.h"
@@ -150,6 +152,46 @@ TEST_F(Console, TheLogTabsFilterMessagesAndShowErrorsWithTheirTrace) {
     EXPECT_THAT(body("Error"), ElementsAre("worm", StartsWith("engine::Log::Error")));
     EXPECT_THAT(body("清空"), IsEmpty());
 }
+
+/// By screen height, at the reference width.
+class CollapsedConsole : public Console, public ::testing::WithParamInterface<int> {
+protected:
+    CollapsedConsole() {
+        options.debug = true;
+        options.size = Vec2(720, GetParam());
+    }
+
+    /// The game's controls under the console's button, which would take their taps.
+    std::set<std::string> ControlsUnderTheButton() {
+        const auto& items = DebugGui::Get().Items();
+        const auto button = std::ranges::find(items, "DEBUG", &DebugGui::Item::text);
+        if (button == items.end()) return {"no DEBUG button"};
+        const Rect box = button->box;
+        const Ref<SceneObject> console = DebugPlayerLog::Instance().Object();
+        console->SetActive(false);
+        Do("wait 0.1");
+        std::set<std::string> covered;
+        for (const float x : {0.02f, 0.5f, 0.98f}) {
+            for (const float y : {0.05f, 0.5f, 0.95f}) {
+                const auto hits = Pointers::HitsAt(box.min + box.Size() * Vec2(x, y));
+                const auto control = hits.empty() ? nullptr : Pointers::HandlerOf(hits.front(), Gesture::Click);
+                if (control) covered.insert(Inspection::PathOf(*control));
+            }
+        }
+        console->SetActive(true);
+        Do("wait 0.1");
+        return covered;
+    }
+};
+
+TEST_P(CollapsedConsole, CoversNoControlOfTheLobbyTheGearOrAFight) {
+    for (const char* screen : {"lobby", "tap EquipTab/btn", "open IntensifyUIWindow", "start 1 1 0\nwait 1"}) {
+        Do(Format("{0}\nwait 0.5", screen));
+        EXPECT_THAT(ControlsUnderTheButton(), IsEmpty()) << screen;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, CollapsedConsole, ::testing::Values(1280, 1559, 1680));
 
 TEST(LogCapture, TheHundredAndFirstMessageDropsTheOldestQuarter) {
     LogCapture capture;

@@ -2,6 +2,7 @@
 
 #include "engine/debug_gui/debug_gui.h"
 #include "engine/platform/device.h"
+#include "engine/widgets/canvas.h"
 #include "level/control/game_manager.h"
 #include "services/console/log_capture.h"
 #include "services/downloads/download_mgr.h"
@@ -14,6 +15,9 @@ enum Tab { kData, kPlaying, kLog, kError };
 
 constexpr float kCanvasWidth = 720;
 constexpr float kMargin = 30;
+/// Where the collapsed row starts on the reference screen: right of the pause and back buttons, and clear of the
+/// counters with a "+".
+constexpr Vec2 kCollapsedAt{152, 30};
 constexpr float kScrollbarWidth = 35;
 constexpr float kStatusHeight = 40;
 constexpr float kAmountHeight = 60;
@@ -59,7 +63,8 @@ void DebugPlayerLog::OnGUI(DebugGui& gui) {
     // The present width, since a window can be resized.
     gui.look.scale = ScreenSize().x / kCanvasWidth;
 
-    gui.Area(Vec2(kMargin), {kCanvasWidth - 2 * kMargin, kAreaHeight}, show, [&] {
+    const Vec2 at = show ? Vec2(kMargin) : CollapsedAt(gui);
+    gui.Area(at, {kCanvasWidth - at.x - kMargin, kAreaHeight}, show, [&] {
         DrawStatusRow(gui);
         if (show) {
             DrawTabs(gui);
@@ -67,6 +72,12 @@ void DebugPlayerLog::OnGUI(DebugGui& gui) {
             m_readToClearAllData = false;
         }
     });
+}
+
+// The game's screens keep their controls in place on the reference screen as the canvas scales it.
+Vec2 DebugPlayerLog::CollapsedAt(const DebugGui& gui) {
+    const Vec2 ratio = ScreenSize() / kReferenceSize;
+    return kCollapsedAt * std::min(ratio.x, ratio.y) / gui.look.scale;
 }
 
 void DebugPlayerLog::DrawStatusRow(DebugGui& gui) {

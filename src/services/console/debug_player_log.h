@@ -49,6 +49,7 @@ private:
     void Update() override;
 
     void OnGUI(DebugGui& gui);
+    static Vec2 CollapsedAt(const DebugGui& gui);
     void DrawStatusRow(DebugGui& gui);
     void DrawTabs(DebugGui& gui);
     void DrawLogTab(DebugGui& gui, bool showErrors);
