@@ -1,5 +1,8 @@
 #include "engine/render/camera.h"
+#include "engine/widgets/flat_transform.h"
+#include "foundation/assets/res_mgr.h"
 #include "foundation/pools/object_pool.h"
+#include "level/tasks/guide_effect_entity.h"
 #include "screens/bars/figure_info_item.h"
 #include "screens/bars/object_info_item.h"
 #include "screens/battle_fixture.h"
@@ -19,6 +22,10 @@ protected:
             texts.push_back(entity->Object()->At<Text>("Text"));
         }
         return texts;
+    }
+
+    static Rect BoxOf(SceneObject& node) {
+        return FlatTransform::ToScreen(node).BoxAround(RectTransform::Of(node)->LocalRect());
     }
 
     /// The texts that the blow brings up, each with its colour.
@@ -86,6 +93,26 @@ TEST_F(OverheadTest, APropsNameShowsWithinThirtyUnits) {
         crate->Object()->SetPosition(Hero()->Object()->Position() + kRight * distance);
         Do("wait 0.1");
         EXPECT_EQ(Shows("Crate"), shown) << distance;
+    }
+}
+
+TEST_F(OverheadTest, AMarkersLabelAndBarStayClearOfTheHeroWhoStandsInIt) {
+    const auto original = ResMgr::LoadAsset<SceneObject>("Effect/prefabs/tasks/FX_task_marker");
+    const Ref<GuideEffectEntity> marker = Instantiate(original)->GetComponent<GuideEffectEntity>();
+    const Vec3 middle = Hero()->Object()->Position() + kRight * 10.f;
+    marker->Object()->SetPosition(middle);
+    marker->Init(1);
+    for (const Vec3& step : {Vec3(0), kRight * 5.f, -kRight * 5.f, kForward * 5.f, -kForward * 5.f}) {
+        Hero()->Object()->SetPosition(middle + step);
+        Do("wait 0.1");
+        const Ref<SceneObject> bar = marker->figureInfo->Object();
+        const Ref<SceneObject> heros = Hero()->figureInfo->Object();
+        for (const char* part : {"NameText", "Hp"}) {
+            for (const char* herosPart : {"HpText", "Hp"}) {
+                EXPECT_FALSE(HasArea(Intersection(BoxOf(*bar->At(part)), BoxOf(*heros->At(herosPart)))))
+                    << part << " and " << herosPart << " with the hero at " << step.x << ", " << step.z;
+            }
+        }
     }
 }
 

@@ -13,6 +13,9 @@ REGISTER_COMPONENT(GuideEffectEntity);
 namespace {
 
 constexpr float kBarScale = 0.8f;
+/// Just outside the ring of dashes round a marker's spot, so that the bar of a hero standing in it never meets the
+/// marker's own.
+constexpr float kBarUnder = 7.5f;
 
 std::string BarType() { return ToText(ObjectType::ObjectInfo); }
 
@@ -42,6 +45,7 @@ void GuideEffectEntity::TakeBar(Ref<SceneObject> bar) {
     bar->SetParent(GameManager::Instance()->canvas, false);
     bar->SetLocalRotation({});
     bar->SetLocalScale(Vec3(kBarScale));
+    figureInfo->under = kBarUnder;
     if (!Object()->IsActive()) ReturnBar();
 }
 

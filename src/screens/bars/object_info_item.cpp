@@ -43,7 +43,18 @@ void ObjectInfoItem::LateUpdate() {
     const bool visible = overhead::IsNearHero(*baseInfo->Object());
     if (std::exchange(isScreenShow, visible) != visible) IsShow(visible);
     if (!_camera) _camera = Camera::Main();
+    if (under > 0 && _camera) return PlaceUnder();
     overhead::Place(*Object(), _camera, *baseInfo->Object(), _y);
+}
+
+void ObjectInfoItem::OnDisable() { under = 0; }
+
+void ObjectInfoItem::PlaceUnder() {
+    const Vec3 towardsCamera = -Normalized(WithY(_camera->Object()->Forward(), 0));
+    const Vec3 point = overhead::CanvasPoint(*_camera, baseInfo->Object()->Position() + towardsCamera * under);
+    SceneObject& name = *_nameText->Object();
+    const float top = name.LocalPosition().y + RectTransform::Of(name)->Size().y / 2 * name.LocalScale().y;
+    Object()->SetLocalPosition({point.x, point.y - top * Object()->LocalScale().y, 0});
 }
 
 void ObjectInfoItem::WriteName() { _nameText->SetText(Localised(baseInfo->name)); }

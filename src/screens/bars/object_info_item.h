@@ -28,13 +28,18 @@ public:
 
     Ref<BaseInfo> baseInfo;  ///< Set by the owner.
     float _y = 4;            ///< Its height above the owner.
-    bool isShow = false;     ///< The progress bar is in use.
+    /// When above 0, it hangs under the point this far in front of the owner on the ground instead, as the camera sees
+    /// it: clear of a marker's ring that the hero stands in. A bar that goes back to the pool forgets it.
+    float under = 0;
+    bool isShow = false;  ///< The progress bar is in use.
 
 private:
     void Awake() override;
     void OnEnable() override;
     void Start() override;
     void LateUpdate() override;
+    void OnDisable() override;
+    void PlaceUnder();
     void WriteName();
 
     Ref<Camera> _camera;

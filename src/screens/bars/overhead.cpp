@@ -13,9 +13,13 @@ constexpr float kReadingDistance = 30;
 
 }  // namespace
 
-Vec3 CanvasPoint(const Camera& camera, const SceneObject& anchor, float height) {
+Vec3 CanvasPoint(const Camera& camera, Vec3 world) {
     const Vec2 middle = glm::floor(camera.PixelSize() * 0.5f);
-    return camera.WorldToScreenPoint(anchor.Position() + kUp * height) - Vec3(middle, 0);
+    return camera.WorldToScreenPoint(world) - Vec3(middle, 0);
+}
+
+Vec3 CanvasPoint(const Camera& camera, const SceneObject& anchor, float height) {
+    return CanvasPoint(camera, anchor.Position() + kUp * height);
 }
 
 void Place(SceneObject& bar, Ref<Camera> camera, const SceneObject& anchor, float height) {

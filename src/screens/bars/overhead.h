@@ -10,7 +10,9 @@ class Camera;
 /// middle of the screen.
 namespace game::overhead {
 
-/// Where the point `height` above `anchor` lies on the canvas; z is its distance from the camera.
+/// Where a point of the world lies on the canvas; z is its distance from the camera.
+Vec3 CanvasPoint(const Camera& camera, Vec3 world);
+/// Where the point `height` above `anchor` lies on the canvas.
 Vec3 CanvasPoint(const Camera& camera, const SceneObject& anchor, float height);
 /// Puts `bar` there, in the canvas's plane. Does nothing without a camera.
 void Place(SceneObject& bar, Ref<Camera> camera, const SceneObject& anchor, float height);
