@@ -69,7 +69,7 @@ protected:
 TEST_F(ReviveTest, EachDiamondReviveCostsMoreAndATokenComesFirst) {
     Account().SetUserDiamond(1000);
     Die();
-    EXPECT_TRUE(Shows("Remaining：3/3"));
+    EXPECT_TRUE(Shows("Remaining: 3/3"));  // Each language has its own colon.
     Do("tap ResurgenceBtn\nwait 0.5");
     EXPECT_EQ(Account().UserDiamond(), 950);
     EXPECT_FALSE(Hero()->isDeath);

@@ -60,8 +60,8 @@ void GameResurgenceDialog::AfterShow() {
     InitTime();
     UpdateTimeImage();
     ShowPrice();
-    _numText->SetText(
-        Format("{0}：{1}/{2}", Localised(text::kRemaining), Record().Resurgence(), LevelPlayerInfo::kFreeRevives));
+    const std::string count = Format("{0}/{1}", Record().Resurgence(), LevelPlayerInfo::kFreeRevives);
+    _numText->SetText(Localised(text::kLabelled, Localised(text::kRemaining), count));
     videoBtn->Object()->SetActive(Record().VideoResurgence() > 0 && !current_run::IsAdFree());
     EventCenter::Broadcast(MyEventType::GamePause, true);
 }
