@@ -8,10 +8,10 @@
 #include "level/guide/guide_id.h"
 #include "level/loading/loading_manager.h"
 #include "playerdata/rewards/item_tools.h"
-#include "screens/lobby/lobby_texts.h"
 #include "screens/lobby/universal_dialog.h"
 #include "screens/popups/message_window.h"
 #include "services/privacy/privacy_ui_window.h"
+#include "shop/shop_texts.h"
 #include "ui/windows/popup_ui_queue.h"
 #include "ui/windows/ui_manager.h"
 
@@ -71,7 +71,7 @@ Args SampleRewards() {
 
 Args SamplePowerChange() { return {MessageDialog::kPowerChange, 1280, 1465}; }
 Args SampleTip() { return {Localised(text::kJewelAtTopGrade)}; }
-Args SampleQuestion() { return {Localised(text::kRunInterrupted)}; }
+Args SampleQuestion() { return {Localised(text::kBattlePassHelp)}; }  // The help that the window shows in play.
 Args SampleFade() { return {0.f, 1.f}; }
 
 AT_STARTUP(AddCommand("lobby", Lobby));
