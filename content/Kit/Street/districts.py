@@ -54,8 +54,8 @@ DISTRICTS = {
          "roadPatch": "road*1.2", "wall": ["#B8504A", "#5A86B0", "#E0C080", "#5A9484"], "trim": "#EEF0F4",
          "leaves": ["#2F7A68", "#3A8A70"], "flowers": "#E4EEFA", "soil": "#D4E0F0", "lampPool": "#FFA23C58"}),
     "Casino": (
-        ("#FFC8A8", "#8C88CC", "#54288A", "#160A3A", {"sunStrength": 0.55}),
-        {**ground("#363252", "#443860", "#D0A850"), "wall": ["#5A3A9A", "#B03A6E", "#2E3A80", "#E0C898"],
+        ("#FFC8A8", "#8C88CC", "#54288A", "#160A3A", {"sunStrength": 0.55, "fogStart": 110, "fogEnd": 300}),
+        {**ground("#30344A", "#3A405E", "#D0A850"), "wall": ["#5A3A9A", "#B03A6E", "#2E3A80", "#E0C898"],
          "trim": "#E8BC58", "roof": "#382A5C", "awning": ["#C9203D", "#7A3CD0"], "stripe": "#FFD878",
          "window": ["lit", "#FF9AD0 glow", "#7AE8FF glow", "unlit"], "spill": "#FFB04070", "metal": "#4A3A50",
          "leaves": "#2FA880", "lampPool": "#FFC04078", "car": ["#F0E8E0", "#E8B838", "#D82850", "#2A2440"]}),
