@@ -13,7 +13,7 @@ TIERS = {
     5: _palette("#E8364F", "#D5DCEE", "#5A2238", "#FFC27A"),
     6: _palette("#9A55F5", "#FFC940", "#41287D", "#FF9BEA"),
     7: _palette("#C4F0FF", "#3670E0", "#274A9A", "#5FF4FF"),
-    8: _palette("#454C6B", "#3BE07F", "#252A40", "#9DFF5C"),
+    8: _palette("#8E98C0", "#3BE07F", "#454C6B", "#9DFF5C"),
     9: _palette("#FFC233", "#FFF7E4", "#B2621F", "#FF6A3D"),
     10: _palette("#F4F6FF", "#FF4FC8", "#4B3A96", "#5FF4FF"),
 }
