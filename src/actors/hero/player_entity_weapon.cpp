@@ -7,6 +7,7 @@
 #include "actors/hero/player_attack.h"
 #include "actors/hero/player_entity.h"
 #include "combat/buffs/buff_able.h"
+#include "combat/buffs/kinds/rescue.h"
 #include "combat/effects/effect_controllers.h"
 #include "combat/effects/effect_manager.h"
 #include "combat/queries/detection_range_tools.h"
@@ -16,8 +17,10 @@
 #include "foundation/pools/object_pool.h"
 #include "foundation/time/my_time_manager.h"
 #include "foundation/util/tools.h"
+#include "level/chapters/game_chapter_manager.h"
 #include "level/control/game_manager.h"
 #include "level/data/level_data_manager.h"
+#include "level/drops/game_get_award.h"
 #include "playerdata/account/user_data_manager.h"
 #include "playerdata/save/save_data_manager.h"
 #include "progression/appearance/model_show_conf.h"
@@ -139,6 +142,10 @@ void PlayerEntity::RestoreRunBuffs() {
     info.SetMaxHp(UserDataManager::GetUserData().maxHP);
     if (const auto saved = SaveDataManager::GetObject<BuffAble::HandleSaveDataList>(resume::kBuffs)) {
         buffAble->LoadFromSaveData(*saved);
+    }
+    // A rescue spent before the interruption is carried no more, and its taking is kept only in the loot bag.
+    for (const std::string& taken : GameChapterManager::Instance().getAward->allBuffs) {
+        BuffInfo_OnDamageRecoveryHp::KeepOutOfOffers(taken);
     }
     info.SetMaxHp(info.GetBase(EntityPropName::MaxHp) + maxHp - info.MaxHp());
     info.SetRawHp(hp);  // Past a restored health lock.

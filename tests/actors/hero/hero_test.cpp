@@ -13,7 +13,9 @@
 #include "engine/render/camera.h"
 #include "foundation/fsm/fsm_manager.h"
 #include "foundation/fsm/state_type.h"
+#include "level/chapters/game_chapter_manager.h"
 #include "level/data/level_data_manager.h"
+#include "level/drops/game_get_award.h"
 #include "playerdata/account/user_data_manager.h"
 #include "playerdata/save/save_data_manager.h"
 #include "playerdata/settings/game_settings_mangaer.h"
@@ -200,6 +202,20 @@ TEST_F(HeroTest, AResumedRunKeepsItsHealthAndItsMoneyBonus) {
     ASSERT_GT(UserDataTools::GetDataAddition(UserDataTools::DataAddType::LevelGold), 0);
     EXPECT_EQ(hero->playerInfo->MoneyAdd(), 20);
     EXPECT_EQ(hero->playerInfo->Hp(), 700);
+}
+
+TEST_F(HeroTest, AResumedRunStillWithholdsTheRescueItSpent) {
+    LevelDataManager& data = LevelDataManager::Instance();
+    data.bIsResumeGame = true;
+    const auto loot = MakeShared<GameGetAward>();
+    loot->allBuffs = {"AtkUp", "Angel"};
+    SaveDataManager::SetObject(resume::kLoot, loot);
+    SaveDataManager::SetObject(resume::kBuffs, MakeShared<BuffAble::HandleSaveDataList>());
+
+    StartLevel();
+    EXPECT_FALSE(hero->buffAble->GetHandle("Angel"));
+    EXPECT_TRUE(Contains(GameChapterManager::Instance().IgnoreBuffs, std::string("Angel")));
+    EXPECT_FALSE(Contains(GameChapterManager::Instance().IgnoreBuffs, std::string("AtkUp")));
 }
 
 TEST_F(HeroTest, ANameBarThatArrivesDuringACutsceneIsHidden) {

@@ -22,8 +22,10 @@ void BuffInfo_OnDamageRecoveryHp::Describe(Fields& fields) {
     fields("IsFlowOnActive", IsFlowOnActive);
 }
 
-void BuffInfo_OnDamageRecoveryHp::OnAdd(Ref<BaseEntity>, BuffHandle&) {
-    if (AssetName() == kOncePerRun) GameChapterManager::Instance().AddBuffToIgnoreBuffs(AssetName());
+void BuffInfo_OnDamageRecoveryHp::OnAdd(Ref<BaseEntity>, BuffHandle&) { KeepOutOfOffers(AssetName()); }
+
+void BuffInfo_OnDamageRecoveryHp::KeepOutOfOffers(const std::string& buffName) {
+    if (buffName == kOncePerRun) GameChapterManager::Instance().AddBuffToIgnoreBuffs(buffName);
 }
 
 void BuffInfo_OnDamageRecoveryHp::OnReceiveDamage(BuffHandle& handle, Ref<BaseEntity>, Ref<BaseEntity> self,

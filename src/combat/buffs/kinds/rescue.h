@@ -12,6 +12,9 @@ public:
     void OnReceiveDamage(BuffHandle& handle, Ref<BaseEntity> sender, Ref<BaseEntity> self,
                          DamageReceiveInfo& info) override;
 
+    /// Keeps the run's one rescue out of its later offers, whether it is carried or was spent before an interruption.
+    static void KeepOutOfOffers(const std::string& buffName);
+
     float minHpP = 0;      ///< The share of full health at or below which it steps in.
     float receiveHpP = 0;  ///< The share that it heals.
     bool IsFlowOnActive = true;
