@@ -8,6 +8,7 @@
 #include "actors/traffic/car_states.h"
 #include "combat/damage/damage_manager.h"
 #include "combat/effects/sound_cue.h"
+#include "combat/skills/skill_update.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "foundation/audio/sound_ids.h"
@@ -85,6 +86,8 @@ void CarEntity::FixedUpdate() {
 void CarEntity::OnCollisionEnter(const Collision& collision) {
     const std::string& touched = collision.collider->Tag();
     if (touched != tag::kPlayer && touched != kJaywalkerTag) return;
+    // Traffic drives on through a pause, but whom it meets then cannot step aside.
+    if (IsLevelPaused()) return;
     const Ref<BaseEntity> victim = collision.collider->GetComponent<IBaseEntity>()->baseEntity();
     SoundCue::PlayAt(sound::kCarCrash, collision.point);
     DamageManager::TransmitDamage(this, victim, {.damage = victim->baseInfo->MaxHp(), .type = DamageType::CarAtk});

@@ -43,6 +43,18 @@ TEST_F(StreetLifeTest, ACarRunsTheHeroOver) {
     EXPECT_EQ(PercentLost(), 100);
 }
 
+TEST_F(StreetLifeTest, ACarThatTouchesTheHeroInAPauseHurtsNobody) {
+    Hero()->playerInfo->SetDefense(0);
+    const Ref<CarEntity> car = Car(-14, 0, "{drives: true, path: [[30, 0, 0]]}");
+    Pause(true);
+    Wait(1);
+    EXPECT_GT(car->Object()->Position().x, -5);  // at the hero
+    EXPECT_EQ(PercentLost(), 0);
+    Pause(false);
+    Wait(1);
+    EXPECT_EQ(PercentLost(), 0);
+}
+
 TEST_F(StreetLifeTest, AWreckStaysWhereItIs) {
     const Ref<CarEntity> car = Car(0, 12, "{drives: true, path: [[21, 0, 12]]}");
     Wait(0.3f);
