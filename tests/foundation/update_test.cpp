@@ -1,5 +1,7 @@
+#include "engine/physics/physics.h"
 #include "foundation/fsm/fsm_manager.h"
 #include "foundation/update/interpolation_update_action.h"
+#include "foundation/update/tick_smoothing.h"
 #include "foundation/update/update_action.h"
 #include "foundation/update/update_manager.h"
 #include "support/engine_fixture.h"
@@ -127,6 +129,37 @@ TEST_F(Updates, AnArcRisesOverALoweredCentreAndRunsOnThePhysicsList) {
     RunSeconds(0.5f);
     EXPECT_NEAR(top, 2, 1e-3);
     EXPECT_NEAR(Distance(arc->current, Vec3(4, 0, 0)), 0, 1e-3);
+}
+
+TEST_F(Updates, AFollowedObjectIsDrawnBetweenItsLastTwoStepsAndOnlyThere) {
+    const Ref<SceneObject> walker = Spawn("components: {SphereCollider: {radius: 0.5}}");
+    Counter steps;
+    steps.then = [&] { walker->SetLocalPosition(walker->LocalPosition() + Vec3(1, 0, 0)); };
+    UpdateManager::RegistLogic(&steps);
+    TickSmoothing::Follow(walker);
+    TickSmoothing& smoothing = TickSmoothing::Get();
+    const auto drawnX = [&] {
+        smoothing.Draw();
+        const float x = walker->Position().x;
+        smoothing.Restore();
+        return x;
+    };
+
+    engine->RunFrame(0.03f, false);  // two steps, and half of the next
+    ASSERT_EQ(Physics::OverlapSphere({2, 0, 0}, 0.1f).size(), 1u);
+    EXPECT_FLOAT_EQ(drawnX(), 1.5f);
+    EXPECT_EQ(walker->Position().x, 2);
+
+    // Colliders never saw the drawn place, and a real move right after drawing still reaches them.
+    drawnX();
+    walker->SetPosition({20, 0, 0});
+    EXPECT_EQ(Physics::OverlapSphere({20, 0, 0}, 0.1f).size(), 1u);
+    EXPECT_EQ(drawnX(), 20);  // moved since its last step
+
+    steps.then = [&] { walker->SetLocalPosition(walker->LocalPosition() + Vec3(40, 0, 0)); };
+    engine->RunFrame(0.02f, false);
+    EXPECT_EQ(drawnX(), 60);  // a leap
+    UpdateManager::UnRegistLogic(&steps);
 }
 
 struct Step : BaseState {

@@ -10,6 +10,7 @@
 #include "foundation/events/event_center.h"
 #include "foundation/fsm/fsm_manager.h"
 #include "foundation/fsm/state_type.h"
+#include "foundation/update/tick_smoothing.h"
 #include "foundation/util/tools.h"
 #include "level/control/game_manager.h"
 #include "level/data/level_config.h"
@@ -44,6 +45,7 @@ void CameraEntity::Describe(Fields& fields) {
 }
 
 void CameraEntity::Start() {
+    TickSmoothing::Follow(Object());  // It follows the hero on logic steps.
     shakeCamera = GetComponent<ShakeCamera>();
     if (!player) player = GameManager::Instance()->playerEntity;
     const Vec3 offset = player->Object()->Position() - Object()->Position();

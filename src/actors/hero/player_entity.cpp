@@ -29,6 +29,7 @@
 #include "foundation/pools/object_pool.h"
 #include "foundation/tasks/coroutine_manager.h"
 #include "foundation/types/object_type.h"
+#include "foundation/update/tick_smoothing.h"
 #include "level/chapters/game_chapter_manager.h"
 #include "level/control/game_manager.h"
 #include "level/data/level_data_manager.h"
@@ -64,6 +65,7 @@ void PlayerEntity::Describe(Fields& fields) {
 void PlayerEntity::Awake() {
     BaseEntity::Awake();
     Object()->KeepAcrossScenes();
+    TickSmoothing::Follow(Object());  // It walks and turns on logic steps.
     baseInfo = playerInfo = GetComponent<PlayerInfo>();
     characterController = GetComponent<CharacterController>();
     _rigidbody = GetComponent<RigidBody>();

@@ -10,8 +10,6 @@
 namespace engine {
 namespace {
 
-/// After every system that prepares something to draw.
-constexpr int kOrder = 1000;
 constexpr int kHighQualitySamples = 4;
 constexpr float kLowQualityResolution = 0.75f;
 

@@ -28,6 +28,8 @@ public:
     static constexpr int kLowQuality = 5;     ///< The world at three quarters of the screen's resolution.
     static constexpr int kMediumQuality = 6;  ///< At full resolution.
     static constexpr int kHighQuality = 7;    ///< With 4x multisampling.
+    /// After every system that prepares something to draw.
+    static constexpr int kOrder = 1000;
 
     RenderSystem();
     ~RenderSystem() override;

@@ -178,6 +178,24 @@ void SceneObject::MarkMoved() {
     for (SceneObject* child : children) child->MarkMoved();
 }
 
+void SceneObject::MarkStale() {
+    if (std::exchange(worldIsStale, true)) return;
+    for (SceneObject* child : children) child->MarkStale();
+}
+
+void SceneObject::RefreshWorld() const {
+    WorldMatrix();
+    for (const SceneObject* child : children) child->RefreshWorld();
+}
+
+void SceneObject::PlaceForDrawing(Vec3 position, Quat rotation) {
+    localPosition = position;
+    localRotation = rotation;
+    MarkStale();
+    // `MarkMoved` passes over stale objects, so a real move after this must find them fresh to reach the watchers.
+    RefreshWorld();
+}
+
 void SceneObject::SetLocalPosition(Vec3 value) {
     if (std::exchange(localPosition, value) != value) MarkMoved();
 }

@@ -95,6 +95,9 @@ public:
     void SetLocalRotation(Quat value);
     void SetLocalScale(Vec3 value);
     void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Euler(degrees)); }
+    /// Sets the local placement for drawing only: what watches its moves, such as its colliders, is not told. So it
+    /// must be put back the same way, to exactly the values it had, before anything else runs.
+    void PlaceForDrawing(Vec3 position, Quat rotation);
 
     const Mat4& WorldMatrix() const;
     Vec3 Position() const { return Vec3(WorldMatrix()[3]); }
@@ -219,6 +222,8 @@ private:
     void RefreshActive();
     void SpreadActive(std::vector<Component*>& affected);
     void MarkMoved();
+    void MarkStale();
+    void RefreshWorld() const;
 
     /// Where a tree's root is listed.
     enum class Home { Scene, Templates, Nowhere };

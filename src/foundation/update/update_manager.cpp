@@ -1,5 +1,7 @@
 #include "foundation/update/update_manager.h"
 
+#include "foundation/update/tick_smoothing.h"
+
 namespace game {
 
 void UpdateManager::RegistUpdate(const Ticker& able, UpdateType type) {
@@ -29,6 +31,7 @@ void UpdateManager::Update() {
     while (m_currentLogicFrameTime >= LogicFrameTime) {
         m_currentLogicFrameTime -= LogicFrameTime;
         Run(m_logicList);
+        TickSmoothing::Get().Record();
     }
 }
 

@@ -31,6 +31,9 @@ public:
 
     void Build() override;
 
+    /// How far the time since the last logic step has gone towards the next one, from 0 to 1.
+    float StepFraction() const { return Clamp01(m_currentLogicFrameTime / LogicFrameTime); }
+
     /// Stops the render and logic lists, but not the physics list.
     bool isPause = false;
 
