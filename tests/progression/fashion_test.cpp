@@ -6,6 +6,7 @@
 #include "level/control/game_manager.h"
 #include "progression/fashion/fashion_item.h"
 #include "progression/fashion/fashion_manager.h"
+#include "progression/fashion/fashion_try_on_window.h"
 #include "progression/fashion/fashion_window.h"
 #include "progression/growth_fixture.h"
 #include "progression/red_points/red_point_manager.h"
@@ -176,6 +177,15 @@ TEST_F(FashionTest, TheTrialOfferStopsTheLevelUntilItIsAnswered) {
     EXPECT_EQ(FromJson<float>(State().At("hero").At("maxHp")), health + Wardrobe().GetConfig(kDeathGod)->prop1Val);
     EXPECT_EQ(Wardrobe().GetWearingFashionID(FashionType::Body), kDeathGod);
     EXPECT_FALSE(Wardrobe().IsHasFashion(kDeathGod));
+}
+
+TEST_F(FashionTest, TheLevelGoesOnWhenTheTrialOfferIsShutWithoutItsAnimation) {
+    Do("start 1 1 0\nwait 1\nopen FashionTryOnWindow\nwait 0.5");
+    UIManager::CloseUIWindow<FashionTryOnWindow>(false);
+    EXPECT_FALSE(UpdateManager::Instance().isPause);
+
+    Do("open FashionTryOnWindow\nwait 0.5\nstart 1 2 0\nwait 1");
+    EXPECT_FALSE(UpdateManager::Instance().isPause);
 }
 
 TEST(FashionRestartTest, WhatIsWornSurvivesAKill) {

@@ -49,6 +49,11 @@ Task FashionTryOnWindow::ExitAnim(UIAnimCallBack animComplete, UICallBack callBa
     UpdateManager::Instance().isPause = false;
 }
 
+void FashionTryOnWindow::OnClose() {
+    UIWindowBase::OnClose();
+    UpdateManager::Instance().isPause = false;
+}
+
 void FashionTryOnWindow::OnADClickCB() {
     SaveDataManager::SetBool(kHasTriedKey, true);
     if (const Ref<GameManager> level = GameManager::Instance()) level->EquipFashionTryOn(tryOn);

@@ -19,6 +19,8 @@ public:
     using UIWindowBase::OnOpen;
     void OnOpen(const Args& objs) override;
     Task ExitAnim(UIAnimCallBack animComplete, UICallBack callBack, Args objs) override;
+    /// Also lets the level go on when the window is shut without its exit animation, as a scene change does.
+    void OnClose() override;
 
     /// Accepts. No video is shown.
     void OnADClickCB();
