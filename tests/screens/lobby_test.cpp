@@ -15,6 +15,7 @@
 #include "playerdata/account/user_data_manager.h"
 #include "playerdata/rewards/item_tools.h"
 #include "playerdata/settings/game_settings_mangaer.h"
+#include "progression/fashion/fashion_manager.h"
 #include "progression/red_points/red_point_manager.h"
 #include "progression/seven_days/activity_7_days_data.h"
 #include "progression/unlocks/unlock_manager.h"
@@ -233,11 +234,16 @@ TEST_F(Lobby, OnlyAStrongerItemLightsTheEquipmentDot) {
 
 TEST_F(Lobby, SettingsSwitchAndALanguageRebuildsTheLobby) {
     const Shared<GameSettingData> settings = GameSettingsMangaer::Instance().SettingData();
-    Do("tap SettingsTab/btn\n tap musicBtn\n tap soundBtn\n tap soundBtn\n tap vibrationBtn\n tap qualityBtn");
+    Do("tap SettingsTab/btn\n tap musicBtn\n tap soundBtn\n tap soundBtn\n tap vibrationBtn\n tap qualityBtn\n tap "
+       "fashionBtn");
     EXPECT_EQ(settings->IsMusic(), 0);
     EXPECT_EQ(settings->IsSound(), 1);
     EXPECT_FALSE(settings->IsVibrate());
     EXPECT_TRUE(Node("SettingDialog/BackGround/Btns/musicBtn/Switch/Off")->IsActive());
+    EXPECT_FALSE(FashionManager::Instance().IsShowFashion());
+    EXPECT_TRUE(Node("SettingDialog/BackGround/Btns/fashionBtn/Switch/Off")->IsActive());
+    Do("tap fashionBtn");
+    EXPECT_TRUE(FashionManager::Instance().IsShowFashion());
     EXPECT_EQ(Resolution::GetQuality(), Resolution::EMQuality::low);
     EXPECT_TRUE(Shows("Low"));
     EXPECT_TRUE(Node("Motes")->IsActive());

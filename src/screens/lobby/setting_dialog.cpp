@@ -70,6 +70,8 @@ void SettingDialog::OnBtnClick(Ref<Button> button) {
         settings->SetIsSound(Toggled(settings->IsSound()));
     } else if (button == vibrationBtn) {
         settings->SetIsVibrate(!settings->IsVibrate());
+    } else if (button == fashionBtn) {
+        FashionManager::Instance().SetIsShowFashion(!FashionManager::Instance().IsShowFashion());
     } else if (button == qualityBtn) {
         Resolution::SetQuality(Next(Resolution::GetQuality()));
     } else {
