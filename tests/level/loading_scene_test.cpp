@@ -42,7 +42,7 @@ TEST_F(LoadingScene, EachChapterHasAPictureAndLaterOnesBorrowTheSecond) {
     Do("until PrivacyUIWindow");
     for (int chapter = 1; chapter <= 11; ++chapter) {
         LoadingUI::Instance->SetBgSprite(chapter);
-        EXPECT_EQ(ViewPiece<Image>("Picture")->GetSprite()->Address(),
+        EXPECT_EQ(ViewPiece<Image>("Art/Picture")->GetSprite()->Address(),
                   Format("UIAssets/SceneBG/loading_bg_{0}.jpg", chapter > 10 ? 2 : chapter));
     }
 }

@@ -2,8 +2,11 @@
 
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
+#include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/inspection.h"
 #include "engine/widgets/slider.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/events/event_center.h"
@@ -15,6 +18,7 @@
 #include "playerdata/account/user_data_manager.h"
 #include "playerdata/rewards/item_tools.h"
 #include "playerdata/settings/game_settings_mangaer.h"
+#include "progression/appearance/player_equip_model_show.h"
 #include "progression/fashion/fashion_manager.h"
 #include "progression/red_points/red_point_manager.h"
 #include "progression/seven_days/activity_7_days_data.h"
@@ -94,6 +98,33 @@ TEST_F(Lobby, LockedTabsExplainThemselvesAndOpenOnesSwitchPages) {
     EXPECT_FALSE(bar->GetCionsObj(TokenType::TianFu));
     EXPECT_TRUE(bar->GetCionsObj(TokenType::Gem));
     EXPECT_EQ(Node("UniversalDialog")->At<Slider>("BackGround/Down/Slider")->Value(), 0);
+}
+
+TEST_F(Lobby, ItShowsTheLoadingPictureUntilTheHerosPreviewIsWhole) {
+    LoadingManager::Instance().ChangeScene(SceneType::MainScene, true, false);
+    Do("until Loading\nuntil MainScene");
+    const auto isWhole = [] {
+        const auto previews = Scenes::FindComponents<PlayerEquipModelShow>();
+        return !previews.empty() && std::ranges::all_of(previews, [](const auto& preview) {
+            return preview->playerEntity || preview->WeaponObject;
+        });
+    };
+    const auto groups = Scenes::FindComponents<CanvasGroup>();
+    const auto isCover = [](const auto& group) { return group->Object()->Name() == "Cover"; };
+    const auto found = std::ranges::find_if(groups, isCover);
+    ASSERT_NE(found, groups.end());
+    const Ref<CanvasGroup> cover = *found;
+    Do("wait 0.0167");
+    EXPECT_EQ(cover->alpha, 1) << "the first frame is the loading picture";
+    for (int frame = 0; cover->alpha >= 1; ++frame) {
+        ASSERT_LT(frame, 60);
+        Do("wait 0.0167");
+    }
+    EXPECT_TRUE(isWhole());
+    EXPECT_FALSE(Try("tap Start").At("ok").AsBool()) << "the cover keeps taps from the lobby";
+    Do("wait 1");
+    EXPECT_FALSE(cover->Object()->IsActive());
+    EXPECT_TRUE(Inspection::CanTap("Start"));
 }
 
 TEST_F(Lobby, CountersFollowTheAccountAndStaminaCountsDown) {
