@@ -11,9 +11,11 @@ namespace {
 
 constexpr int kScreenWidth = 540;
 /// Whose texts are also all at least as large as a phone needs; the others still have smaller badges.
-const std::set<std::string> kReadable = {"IntensifyUIWindow",        "ChooseEquipWindow",   "ChooseEquipPopUpWindow",
-                                         "RoleDataUIWindow",         "ResolveUIWindow",     "CombinationJewelWindow",
-                                         "IncludeEquipSelectWindow", "GameProgressUIWindow"};
+const std::set<std::string> kReadable = {
+    "IntensifyUIWindow", "ChooseEquipWindow",      "ChooseEquipPopUpWindow",   "RoleDataUIWindow",
+    "ResolveUIWindow",   "CombinationJewelWindow", "IncludeEquipSelectWindow", "GameProgressUIWindow",
+    "PauseUIWindow",     "BuffUIWindow",           "BuffTipsUIWindow",         "GameResurgenceWindow",
+    "GameOverWindow",    "NpcShopUIWindow"};
 
 std::vector<std::string> WindowNames() {
     std::vector<std::string> names;
