@@ -54,7 +54,7 @@ OFFERED = [
          odds=60, from_level=3),
     Buff("Fury", POWER, 2, [[1], [2]], lambda n: kind("ChangePropByLostHp", propList=[plus("AddAtk", n / 100)]),
          ("背水一战", "背水一戰", "Last Stand"),
-         ("每损失1%生命，伤害提高{0}%", "每損失1%生命，傷害提高{0}%", "+{0}% damage for each 1% of health lost")),
+         ("每损失1%生命\n伤害提高{0}%", "每損失1%生命\n傷害提高{0}%", "+{0}% damage for each 1% of health lost")),
     Buff("Adrenaline", POWER, 2, [[15, 40], [25, 60]],
          lambda p, n: kind("ChangePropAtKTime", activeP=p / 100, activeC=3, propList=[share("AtkSpeed", n / 100)],
                            EffectInfos=[follows("haste")]),
