@@ -161,7 +161,7 @@ OFFERED = [
          lambda p, s: kind("Miss", activeP=p / 100, activeC=s, PriorityLevel=40, EffectInfos=[follows("phantom")]),
          ("幻影", "幻影", "Phantom"),
          ("受击时{0}%几率闪避所有攻击，持续{1}秒", "受擊時{0}%機率閃避所有攻擊，持續{1}秒",
-          "When hit, {0}% chance to dodge everything for {1} s"), from_level=3),
+          "When hit, {0}% chance to be untouchable for {1} s"), from_level=3),
     Buff("Block", CARE, 2, [[3], [6]],
          lambda n: kind("ShieldTimes", hieldCount=n, PriorityLevel=30, OnAddEffect=aura(f"block{n}")),
          ("环绕护板", "環繞護板", "Guard Plates"),
