@@ -1,5 +1,7 @@
 #include "engine/scene/world.h"
 
+#include <malloc.h>
+
 #include "engine/core/log.h"
 #include "engine/scene/cloner.h"
 #include "engine/scene/scenes.h"
@@ -135,6 +137,9 @@ void World::ReplaceScene(Ref<SceneObject> scene, const std::function<void()>& wh
         if (!root->kept) root->Destroy();
     }
     RunDestruction();
+    // The allocator keeps the pages that the old scene freed, scattered among live blocks, and a scene built in
+    // other sizes cannot reuse them all: resident memory would creep up from level to level.
+    malloc_trim(0);
     whenEmpty();
 
     SceneObject& shell = Cloner::Clone(*scene, nullptr, SceneObject::Home::Nowhere);
