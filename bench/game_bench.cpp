@@ -14,7 +14,8 @@
 namespace engine {
 namespace {
 
-constexpr const char* kHeaviestFight = "start 10 19 2\n";
+constexpr int kFightSeconds = 20;
+constexpr int kFightSetUpAnswers = 7;
 
 struct Answer {
     Json json;
@@ -45,54 +46,95 @@ void MakeAccount(const benchmark::State&) {
     Drive("profile 10\n");
 }
 
+/// Without drawing, and with every frame drawn in software at 540 x 960.
+std::string DrawingOptions(const benchmark::State& state) { return state.range(0) ? "--draw --size 540x960" : ""; }
+
 void StartToLobby(benchmark::State& state) {
-    for (auto _ : state) state.SetIterationTime(Drive("until MainScene\n").at(0).seconds);
+    for (auto _ : state) state.SetIterationTime(Drive("until MainScene\n", DrawingOptions(state)).at(0).seconds);
 }
 
 void LevelChange(benchmark::State& state) {
-    for (auto _ : state) state.SetIterationTime(Drive("lobby\nstart 10 1 0\nstart 10 2 0\n").at(2).seconds);
+    for (auto _ : state) {
+        state.SetIterationTime(Drive("lobby\nstart 10 1 0\nstart 10 2 0\n", DrawingOptions(state)).at(2).seconds);
+    }
 }
 
-/// Each figure is the worst of twenty one-second stretches.
+/// The start of a fight on Nightmare. Its level is the one with the most draw calls, or the most triangles, of all
+/// levels played so. The console gives the hero the attack of a player geared for Nightmare and locks its health, so
+/// that the fight goes on to its last wave.
+std::string FightStart(const benchmark::State& state) {
+    return Format(
+        "lobby\nstart {0} {1} 2\nconsole DEBUG\nconsole 1000 15354\nconsole 加攻击\nconsole 锁血\nconsole DEBUG\n",
+        state.range(0), state.range(1));
+}
+
+/// Logic over the whole fight; draw calls, triangles and memory at their worst of its one-second stretches.
 void HeaviestFight(benchmark::State& state) {
     for (auto _ : state) {
+        const Json logic =
+            Drive(FightStart(state) + Format("stats\nautoplay level {0}\nstats\n", kFightSeconds), "--debug")
+                .back()
+                .json.At("logicMs");
+        for (const char* name : {"mean", "p99", "max"}) state.counters[name] = logic.At(name).AsDouble();
+
         const auto answers =
-            Drive(Format("lobby\n{0}stats\n{1}", kHeaviestFight, Repeated("autoplay level 1\nstats\n", 20)));
-        const auto keepWorst = [&](const char* name, const Json& figures) {
-            state.counters[name] = std::max<double>(state.counters[name], figures.At(name).AsDouble());
-        };
-        for (std::size_t i = 4; i < answers.size(); i += 2) {
-            for (const char* name : {"drawCalls", "triangles", "rssMb"}) keepWorst(name, answers[i].json);
-            for (const char* name : {"mean", "p99"}) keepWorst(name, answers[i].json.At("logicMs"));
+            Drive(FightStart(state) + "stats\n" + Repeated("autoplay level 1\nstats\n", kFightSeconds), "--debug");
+        for (std::size_t i = kFightSetUpAnswers + 2; i < answers.size(); i += 2) {
+            for (const char* name : {"drawCalls", "triangles", "rssMb"}) {
+                state.counters[name] = std::max<double>(state.counters[name], answers[i].json.At(name).AsDouble());
+            }
         }
     }
 }
 
+/// Every frame drawn, in the quality that a new player has.
 void HeaviestFightDrawn(benchmark::State& state) {
     constexpr int kFrames = 300;
     for (auto _ : state) {
         const auto answers =
-            Drive(Format("lobby\n{0}autoplay level 5\nautoplay level 5\n", kHeaviestFight), "--draw --size 540x960");
-        state.counters["fps"] = kFrames / answers.at(3).seconds;
+            Drive(FightStart(state) + "autoplay level 5\nautoplay level 5\n", "--debug --draw --size 540x960");
+        state.counters["fps"] = kFrames / answers.at(kFightSetUpAnswers + 1).seconds;
     }
 }
 
+/// Resident memory and live objects just after the 11th and the 101st start of one level, when nothing of the last
+/// fight is left: a plain fight, a boss and a car chase.
 void Replays(benchmark::State& state) {
-    const std::string replay = "start 9 3 0\nautoplay level\n";
+    const std::string start = Format("start {0} {1} 0\n", state.range(0), state.range(1));
+    const std::string replay = start + "autoplay level\n";
     for (auto _ : state) {
-        const auto answers = Drive("lobby\n" + Repeated(replay, 10) + "stats\n" + Repeated(replay, 90) + "stats\n");
+        const auto answers = Drive("lobby\n" + Repeated(replay, 10) + start + "stats\nautoplay level\n" +
+                                   Repeated(replay, 90) + start + "stats\n");
         for (const std::string name : {"objects", "rssMb"}) {
-            state.counters[name + "At10"] = answers.at(21).json.At(name).AsDouble();
+            state.counters[name + "At10"] = answers.at(22).json.At(name).AsDouble();
             state.counters[name + "At100"] = answers.back().json.At(name).AsDouble();
         }
     }
 }
 
-BENCHMARK(StartToLobby)->Setup(MakeAccount)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(LevelChange)->Setup(MakeAccount)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(HeaviestFight)->Setup(MakeAccount)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(HeaviestFightDrawn)->Setup(MakeAccount)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(Replays)->Setup(MakeAccount)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(StartToLobby)
+    ->Setup(MakeAccount)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(LevelChange)
+    ->Setup(MakeAccount)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(HeaviestFight)->Setup(MakeAccount)->Args({4, 8})->Args({3, 13})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(HeaviestFightDrawn)->Setup(MakeAccount)->Args({4, 8})->Args({3, 13})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(Replays)
+    ->Setup(MakeAccount)
+    ->Args({9, 3})
+    ->Args({10, 20})
+    ->Args({9, 12})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace engine
