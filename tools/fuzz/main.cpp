@@ -81,6 +81,8 @@ void FuzzOrder(const std::string& input) {
     const TaskHandle check = host->AddComponent<Component>()->StartTask(OrderCheck::Run(report, nullptr));
     Require(game.RunUntil([&] { return !check.IsRunning(); }, 1), "the check ends");
     host->Destroy();
+    // Within the run: a run that frees less than it allocates makes libFuzzer scan the whole game for a leak.
+    game.RunFrames();
 }
 
 void FuzzDate(const std::string& input) {
