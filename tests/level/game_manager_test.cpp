@@ -146,15 +146,22 @@ TEST_F(GameManagerTest, TheFashionShowLoopsAndLeavesNoTrace) {
     EXPECT_FALSE(SaveDataManager::GetBool(resume::kIsWaiting));
 }
 
-TEST_F(GameManagerTest, TheClockAndTheJoystickRestDuringAPause) {
+TEST_F(GameManagerTest, TheClockRestsOnlyInAPauseAfterTheEndAndTheJoystickInEveryPause) {
     Do("start 1 1 0\nwait 1.5");
     GameSettingsMangaer::Instance().SetPause(true);
     Do("wait 3");
-    EXPECT_EQ(Level().gameTimeInfo->gameTimeInfo, 1);
+    EXPECT_EQ(Level().gameTimeInfo->gameTimeInfo, 4);
     EXPECT_FALSE(Level().joystick->IsVisible());
     GameSettingsMangaer::Instance().SetPause(false);
-    Do("wait 1");
-    EXPECT_EQ(Level().gameTimeInfo->gameTimeInfo, 2);
+    EXPECT_TRUE(Level().joystick->IsVisible());
+
+    Level().SetIsGame(false);  // As a win or a loss does.
+    GameSettingsMangaer::Instance().SetPause(true);
+    Do("wait 2");
+    EXPECT_EQ(Level().gameTimeInfo->gameTimeInfo, 4);
+    GameSettingsMangaer::Instance().SetPause(false);
+    Do("wait 1.1");
+    EXPECT_EQ(Level().gameTimeInfo->gameTimeInfo, 5);
 }
 
 TEST_F(GameManagerTest, ASnapshotNeverPointsBeyondTheChapter) {

@@ -151,7 +151,8 @@ void GameManager::Performance() {
 }
 
 void GameManager::Update() {
-    if (!isThisPausing) gameTimeInfo->UpdateTime(Time::Delta());
+    // A pause during play, such as the buff choice, does not stop the clock; only one after the end does.
+    if (playing || !isThisPausing) gameTimeInfo->UpdateTime(Time::Delta());
 }
 
 void GameManager::OnDestroy() {
