@@ -93,20 +93,29 @@ void AddToLoot(DropType type, int amount) {
     GameChapterManager::Instance().getAward->AddAward(drop, amount);
 }
 
-void GrantLevelRewards(const LevelManager& levels, bool isFirstClear) {
+struct LevelRewards {
     int gold = 0;
     int experience = 0;
-    if (LevelDataManager::Instance().levelConfig->levelConfigTable->level != LevelManager::kTutorialLevel) {
-        const Shared<GoldAndExpDropCoffConfig> row = ContentHelp::FindDicGoldAndExpDropCoffConfig(levels.chapter);
-        gold = row->GoldDropCoff.at(static_cast<int>(levels.difficulty));
-        experience = row->ExpDropCoff.at(static_cast<int>(levels.difficulty));
-    }
-    if (!isFirstClear) gold = RoundToInt(static_cast<float>(gold) * kRepeatGoldShare);
-    gold += RoundToInt(GoldBonusPercent() / 100 * static_cast<float>(gold));
+};
 
+/// What the level pays at this clear, before the bonus and the speed-up. The tutorial pays nothing.
+LevelRewards BaseRewards(const LevelManager& levels, bool isFirstClear) {
+    LevelRewards rewards;
+    if (LevelDataManager::Instance().levelConfig->levelConfigTable->level == LevelManager::kTutorialLevel) {
+        return rewards;
+    }
+    const Shared<GoldAndExpDropCoffConfig> row = ContentHelp::FindDicGoldAndExpDropCoffConfig(levels.chapter);
+    rewards.gold = row->GoldDropCoff.at(static_cast<int>(levels.difficulty));
+    rewards.experience = row->ExpDropCoff.at(static_cast<int>(levels.difficulty));
+    if (!isFirstClear) rewards.gold = RoundToInt(static_cast<float>(rewards.gold) * kRepeatGoldShare);
+    return rewards;
+}
+
+void GrantLevelRewards(LevelRewards rewards) {
+    rewards.gold += RoundToInt(GoldBonusPercent() / 100 * static_cast<float>(rewards.gold));
     const int factor = Account().storData->IsSpeedUpEnd() ? 1 : kSpeedUpFactor;
-    AddToLoot(DropType::JinBi, factor * gold);
-    AddToLoot(DropType::UserExperience, factor * experience);
+    AddToLoot(DropType::JinBi, factor * rewards.gold);
+    AddToLoot(DropType::UserExperience, factor * rewards.experience);
 }
 
 }  // namespace
@@ -168,12 +177,15 @@ void GameManager::SetNextLevelData() {
         levels.SetLevelDifficulty(progress, levels.level);
         const int achievement = levels.chapter + AchievementData::GetLevelDiffId(levels.difficulty);
         EventCenter::Broadcast(MyEventType::Achievement, achievement, levels.level, false, false);
+    }
+    const LevelRewards rewards = BaseRewards(levels, isFirstClear);
+    if (isFirstClear) {
         Log::Info(Format("初次通关：章节{0},关卡{1}", levels.chapter, levels.level));
         EventCenter::Broadcast(MyEventType::LevelChange, Account().GetPassAllLevelNum());
     } else {
         Log::Info(Format("重复通关：章节{0},关卡{1}", levels.chapter, levels.level));
     }
-    GrantLevelRewards(levels, isFirstClear);
+    GrantLevelRewards(rewards);
 }
 
 void GameManager::GameOver() {

@@ -130,6 +130,7 @@ void TaskFunction::EndTask() {
         EventCenter::Broadcast(MyEventType::CompleteLevelAllTask);
         Log::Info(summary);
     }
+    // Also when the list ran out through tasks done in an earlier run: a revive must then end the level too.
     GameManager::Instance()->bCompleteLevelAllTask = true;
 }
 
