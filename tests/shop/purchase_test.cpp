@@ -73,6 +73,7 @@ TEST_F(PurchaseTest, EachReplyGivesItsVerdict) {
         {200, R"({"code":1})", Verdict::fail},
         {200, R"({"code":null})", Verdict::fail},
         {200, "{}", Verdict::fail},
+        {200, R"({"msg":"no order has the token secret-token"})", Verdict::fail},
         {200, "[0]", std::nullopt},
         {200, "<html>", std::nullopt},
         {204, "", Verdict::serverconnectfailed},
@@ -86,6 +87,9 @@ TEST_F(PurchaseTest, EachReplyGivesItsVerdict) {
         Do("wait 0.1");
         EXPECT_EQ(verdict, expected) << status << " " << body;
     }
+    const std::string reports = ReadFile(dataDir.Path() + "/analytics.jsonl").value_or("");
+    EXPECT_THAT(reports, HasSubstr("VertifyOrderRequestFailed"));
+    EXPECT_FALSE(HasText(reports, "secret-token"));
 }
 
 TEST_F(PurchaseTest, AnOrderIsGrantedOnceHoweverOftenItIsReportedAndItsTokenIsNotLogged) {

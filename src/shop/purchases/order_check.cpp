@@ -103,15 +103,17 @@ std::optional<Json> ParseObject(const std::string& text) {
 }
 
 std::optional<Verdict> JudgeBody(const OrderReport& order, const std::string& body) {
-    Log::Info("PayManager::请求支付验证成功:" + (order.Token().empty() ? body : Replace(body, order.Token(), kMask)));
+    // The token stays out of the log and out of the reports, which the analytics keep.
+    const std::string shown = order.Token().empty() ? body : Replace(body, order.Token(), kMask);
+    Log::Info("PayManager::请求支付验证成功:" + shown);
     const std::optional<Json> reply = ParseObject(body);
     if (!reply) return std::nullopt;
 
     if (!reply->Has("code")) {
-        Report("VertifyOrderRequestFailed", Json::Object({{"msg", body},
-                                                          {"sku", order.ProductId()},
-                                                          {"purchaseToken", order.Token()},
-                                                          {"orderID", order.OrderId()}}));
+        Report(
+            "VertifyOrderRequestFailed",
+            Json::Object(
+                {{"msg", shown}, {"sku", order.ProductId()}, {"purchaseToken", kMask}, {"orderID", order.OrderId()}}));
         return Verdict::fail;
     }
     const Json& codeValue = reply->At("code");
