@@ -1,6 +1,5 @@
 // Every window and lobby page, in each language, on a squat and on a tall screen.
 
-#include <set>
 #include <tuple>
 
 #include "support/game_fixture.h"
@@ -10,12 +9,6 @@ namespace game::testing {
 namespace {
 
 constexpr int kScreenWidth = 540;
-/// Whose texts are also all at least as large as a phone needs; the others still have smaller badges.
-const std::set<std::string> kReadable = {
-    "IntensifyUIWindow", "ChooseEquipWindow",      "ChooseEquipPopUpWindow",   "RoleDataUIWindow",
-    "ResolveUIWindow",   "CombinationJewelWindow", "IncludeEquipSelectWindow", "GameProgressUIWindow",
-    "PauseUIWindow",     "BuffUIWindow",           "BuffTipsUIWindow",         "GameResurgenceWindow",
-    "GameOverWindow",    "NpcShopUIWindow"};
 
 std::vector<std::string> WindowNames() {
     std::vector<std::string> names;
@@ -35,11 +28,12 @@ protected:
         options.size = Vec2(kScreenWidth, height);
     }
 
-    void ExpectFitAfter(const std::string& commands, bool readable = false) {
+    /// Each text fits its box and is as large as a phone needs.
+    void ExpectFitAfter(const std::string& commands) {
         SCOPED_TRACE(commands);
         const Json sight = Do(commands + "\nlook");
         EXPECT_EQ(sight.At("overflows").Dump(), "[]");
-        if (readable) EXPECT_EQ(sight.At("small").Dump(), "[]");
+        EXPECT_EQ(sight.At("small").Dump(), "[]");
         EXPECT_EQ(TakeFaults(), std::vector<std::string>());
     }
 };
@@ -47,12 +41,12 @@ protected:
 TEST_P(WindowsTest, EachOpensWithoutAFaultAndItsTextsFit) {
     Do("profile 5");
     for (const char* page : {"Store", "Equip", "Talent", "Settings", "Home"}) {
-        ExpectFitAfter(Format("tap {0}Tab/btn\nwait 0.5", page), page == std::string("Equip"));
+        ExpectFitAfter(Format("tap {0}Tab/btn\nwait 0.5", page));
     }
     Do("open IntensifyUIWindow");
     for (const char* slot : {"Weapon", "Garment", "Pants", "Shoe", "Ornament", "Watches"}) {
         for (const char* tab : {"Level", "Stars", "Reroll", "Jewels"}) {
-            ExpectFitAfter(Format("tap UpContent/{0}\nwait 0.2\ntap InfoBtns/{1}\nwait 0.2", slot, tab), true);
+            ExpectFitAfter(Format("tap UpContent/{0}\nwait 0.2\ntap InfoBtns/{1}\nwait 0.2", slot, tab));
         }
     }
     UIManager::CloseAllUI();
@@ -60,11 +54,11 @@ TEST_P(WindowsTest, EachOpensWithoutAFaultAndItsTextsFit) {
     const std::vector<std::string> windows = WindowNames();
     ASSERT_FALSE(windows.empty());
     for (const std::string& window : windows) {
-        ExpectFitAfter("open " + window, kReadable.contains(window));
+        ExpectFitAfter("open " + window);
         UIManager::CloseAllUI();
         Do("wait 0.1");
     }
-    ExpectFitAfter("start 2 10 0\nwait 4", true);
+    ExpectFitAfter("start 2 10 0\nwait 4");
 }
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndShapes, WindowsTest,
