@@ -58,6 +58,21 @@ TEST_P(WindowsTest, EachOpensWithoutAFaultAndItsTextsFit) {
         UIManager::CloseAllUI();
         Do("wait 0.1");
     }
+    // What the first look at a window leaves behind its tabs.
+    const std::vector<std::pair<std::string, std::vector<std::string>>> tabs = {
+        {"AchievementWindow", {"Growth"}},
+        {"ActivityThemeUIWindow", {"Tabs/Tab2", "Tabs/Tab3"}},
+        {"HallowmasUIWindow", {"Tabs/Tab2", "Tabs/Tab3"}},
+        {"SigninWindow", {"Tabs/Tab2", "Tabs/Tab3"}},
+        {"ChapterUIWindow", {"Difficult", "Nightmare"}},
+        {"FashionWindow", {"Tabs/Gun", "Tabs/Boomerang", "Tabs/Lightning"}},
+    };
+    for (const auto& [window, names] : tabs) {
+        Do("open " + window + "\nwait 0.5");
+        for (const std::string& tab : names) ExpectFitAfter(Format("tap {0}\nwait 0.3", tab));
+        UIManager::CloseAllUI();
+        Do("wait 0.1");
+    }
     ExpectFitAfter("start 2 10 0\nwait 4");
 }
 
