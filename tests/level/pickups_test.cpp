@@ -95,6 +95,7 @@ TEST_F(PickupTest, AReusedOneShowsItsNewItemAndForgetsItsOldFlight) {
 
 TEST_F(PickupTest, WhatIsLeftBehindDoesNotFollowIntoTheNextLevel) {
     const Ref<PropPickup> left = Drop(DropInfo(Gun));
+    ASSERT_TRUE(left->Object()->IsActive());
     WinAndGoOn();
     EXPECT_FALSE(left->Object()->IsActive());
 }

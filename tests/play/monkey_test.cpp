@@ -1,3 +1,5 @@
+#include "actors/enemies/base_boss_entity.h"
+#include "engine/scene/scenes.h"
 #include "level/control/game_manager.h"
 #include "support/game_fixture.h"
 
@@ -33,7 +35,8 @@ TEST_F(HastyTapTest, LeavingTheFashionShowAtOnceBringsNoEnemies) {
     for (int frames = 1; frames < 16; ++frames) {
         Do("lobby\nstart 1 1 3");
         session->RunFrames(frames);
-        Do("tap Return\nuntil MainScene");
+        Do("tap Return\nuntil MainScene\nwait 1");
+        EXPECT_EQ(Scenes::FindComponents<BaseBossEntity>().size(), 0u) << "after " << frames << " frames";
     }
 }
 

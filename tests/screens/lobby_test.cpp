@@ -247,9 +247,10 @@ TEST_F(Lobby, CoinsFlyWhileTheStartButtonRests) {
 }
 
 TEST_F(Lobby, CoinsThatOutliveTheLobbyAreStillReleased) {
-    for (const char* before : {"wait 0", "wait 0.5"}) {
+    for (const auto& [before, flying] : {std::pair{"wait 0", false}, {"wait 0.5", true}}) {
         MainSceneFX::Instance()->AddCoinsFX(TokenType::Diamond);
         Do(before);
+        EXPECT_EQ(FlyingIcons() > 0, flying) << before;
         Reenter();
         Do("wait 2");
         EXPECT_EQ(FlyingIcons(), 0);
