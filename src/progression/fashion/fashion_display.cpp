@@ -24,12 +24,13 @@ std::string SpecialEffect(const FashionConfig& config) {
     return Localised(text::kSpecialEffect) + Localised(config.Info);
 }
 
-void ShowHero(Ref<RawImage> image, Ref<ModelRot> modelRot) {
+Shared<ModelShow> ShowHero(Ref<RawImage> image, Ref<ModelRot> modelRot) {
     const Shared<ModelShow> hero = ModelShowManager::Instance().ShowPlayModel();
     image->SetTexture(hero->renderTexture);
     modelRot->transformModel = hero->modelObject;
     const auto turn = [modelRot](const PointerData&) { modelRot->PointDownOnRawImagePlayer(); };
     image->Object()->GetOrAddComponent<EventTrigger>()->entries = {{PointerEvent::Down, {modelRot, turn}}};
+    return hero;
 }
 
 }  // namespace game::FashionDisplay

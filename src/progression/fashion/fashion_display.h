@@ -12,6 +12,7 @@ class Text;
 namespace game {
 
 class ModelRot;
+class ModelShow;
 
 namespace text {
 inline constexpr int kBonusWhileOwned = 87;
@@ -34,8 +35,8 @@ namespace FashionDisplay {
 void ShowBonuses(const FashionConfig& config, const std::array<Ref<Text>, FashionConfig::kBonusCount>& labels);
 /// Empty unless it is a body that has one.
 std::string SpecialEffect(const FashionConfig& config);
-/// Shows the hero's preview in the image, where a drag turns it.
-void ShowHero(Ref<RawImage> image, Ref<ModelRot> modelRot);
+/// Shows the hero's preview in the image, where a drag turns it; gives the preview, for whoever hides it again.
+Shared<ModelShow> ShowHero(Ref<RawImage> image, Ref<ModelRot> modelRot);
 
 }  // namespace FashionDisplay
 

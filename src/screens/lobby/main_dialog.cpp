@@ -1,10 +1,8 @@
 #include "screens/lobby/main_dialog.h"
 
 #include "engine/platform/device.h"
-#include "engine/render/texture.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
-#include "engine/widgets/pointer.h"
 #include "engine/widgets/text.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/audio/sound_ids.h"
@@ -17,6 +15,7 @@
 #include "level/loading/level_manager.h"
 #include "playerdata/account/user_data_manager.h"
 #include "playerdata/rewards/item_manager.h"
+#include "progression/fashion/fashion_display.h"
 #include "progression/fashion/fashion_manager.h"
 #include "progression/previews/model_rot.h"
 #include "progression/previews/model_show_manager.h"
@@ -143,7 +142,7 @@ void MainDialog::OnEnable() {
 void MainDialog::Start() {
     ItemManager::Instance().SetPanelTitle(nullptr);
     Log::Info("打开主界面");
-    ShowHero();
+    playerModel = FashionDisplay::ShowHero(_modelShow, modelRot);
     SetShown(_carBtn, Device::IsEditor());
     EventCenter::Addlistener(MyEventType::SelectionChapterChange, this, &MainDialog::ChapterUpdate);
     ChapterUpdate(Ephemeral().selectionChapter);
@@ -159,14 +158,6 @@ void MainDialog::Start() {
     QueueOffers();
     // On the scene's manager, so that turning to another page does not cut it short.
     MainManager::instance->StartTask(CheckNewVersion());
-}
-
-void MainDialog::ShowHero() {
-    playerModel = ModelShowManager::Instance().ShowPlayModel();
-    modelRot->transformModel = playerModel->modelObject;
-    _modelShow->SetTexture(playerModel->renderTexture);
-    const Action<const PointerData&> grab(this, [this](const PointerData&) { modelRot->PointDownOnRawImagePlayer(); });
-    _modelShow->Object()->GetOrAddComponent<EventTrigger>()->entries.push_back({PointerEvent::Down, grab});
 }
 
 void MainDialog::OnDestroy() {

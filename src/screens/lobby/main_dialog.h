@@ -45,7 +45,6 @@ private:
     void OnDestroy() override;
 
     void Route(Ref<Button> button);
-    void ShowHero();
     void ShowFeatureButtons();
     void QueueOffers();
     static Task CheckNewVersion();
