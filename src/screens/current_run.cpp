@@ -5,8 +5,6 @@
 #include "level/control/game_manager.h"
 #include "level/data/level_data_manager.h"
 #include "level/experience/xp_info.h"
-#include "playerdata/account/user_data_manager.h"
-#include "shop/store/stor_data.h"
 
 namespace game::current_run {
 
@@ -23,7 +21,5 @@ void ActivateJoystick(bool active) {
     const Ref<GameManager> level = GameManager::Instance();
     if (level && level->joystick) level->joystick->SetActivated(active);
 }
-
-bool IsAdFree() { return Account().storData->m_isNoAds; }
 
 }  // namespace game::current_run

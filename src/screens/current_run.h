@@ -17,8 +17,6 @@ int XpLevel();
 Ref<BuffAble> HeroBuffs();
 /// Does nothing outside a level.
 void ActivateJoystick(bool active);
-/// Whether the player has bought the removal of advertisements.
-bool IsAdFree();
 
 }  // namespace current_run
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "equipment/screen/equip_dialog.h"
 #include "equipment/screen/equip_display.h"
 #include "equipment/screen/equip_texts.h"
+#include "foundation/audio/audio_manager.h"
 #include "foundation/events/event_center.h"
 #include "foundation/localisation/language_manager.h"
 #include "playerdata/cells/prop_item_new.h"

@@ -5,6 +5,7 @@
 #include "equipment/details/equip_choose_panel_item.h"
 #include "equipment/screen/equip_display.h"
 #include "foundation/assets/res_mgr.h"
+#include "foundation/audio/audio_manager.h"
 #include "ui/windows/ui_manager.h"
 
 namespace game {

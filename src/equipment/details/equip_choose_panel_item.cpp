@@ -13,6 +13,7 @@
 #include "equipment/screen/equip_display.h"
 #include "equipment/screen/equip_texts.h"
 #include "foundation/assets/res_mgr.h"
+#include "foundation/audio/audio_manager.h"
 #include "foundation/localisation/language_manager.h"
 #include "foundation/localisation/text_keys.h"
 #include "foundation/tables/content_help.h"

@@ -9,6 +9,7 @@
 #include "equipment/enhance/intensify_ui_window.h"
 #include "equipment/screen/equip_display.h"
 #include "equipment/screen/equip_texts.h"
+#include "foundation/audio/audio_manager.h"
 #include "foundation/localisation/language_manager.h"
 #include "foundation/util/tools.h"
 #include "playerdata/account/user_data_manager.h"

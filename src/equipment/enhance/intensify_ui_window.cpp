@@ -4,6 +4,7 @@
 #include "equipment/screen/equip_dialog.h"
 #include "equipment/screen/equip_display.h"
 #include "equipment/screen/equip_item.h"
+#include "foundation/audio/audio_manager.h"
 #include "playerdata/account/user_data_manager.h"
 #include "playerdata/rewards/item_manager.h"
 #include "progression/previews/model_show_manager.h"
@@ -59,7 +60,7 @@ void IntensifyDialog::OnClickEquip(const Args& objs) {
 }
 
 void IntensifyDialog::OnBtnClick(Ref<Button> btn) {
-    EquipDisplay::PlayClick();
+    PlayClick();
     if (btn != closeBtn) return;
     Hide();
     if (const Ref<EquipDialog> page = EquipDialog::Instance()) page->UpdateLoopListShow();

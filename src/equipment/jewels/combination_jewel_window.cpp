@@ -6,6 +6,7 @@
 #include "equipment/jewels/jewel_item.h"
 #include "equipment/manager/equip_manager.h"
 #include "equipment/model/equip_tools.h"
+#include "foundation/audio/audio_manager.h"
 #include "foundation/audio/sound_ids.h"
 #include "foundation/events/event_center.h"
 #include "foundation/localisation/language_manager.h"

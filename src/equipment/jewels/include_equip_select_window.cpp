@@ -3,6 +3,7 @@
 #include "engine/widgets/text.h"
 #include "equipment/enhance/intensify_knapsack.h"
 #include "equipment/model/equip_tools.h"
+#include "foundation/audio/audio_manager.h"
 #include "foundation/localisation/language_manager.h"
 #include "playerdata/cells/settle_accounts_item.h"
 #include "ui/windows/ui_manager.h"

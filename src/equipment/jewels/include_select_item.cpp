@@ -10,6 +10,7 @@
 #include "equipment/model/include_mgr.h"
 #include "equipment/model/list_search.h"
 #include "equipment/screen/equip_texts.h"
+#include "foundation/audio/audio_manager.h"
 #include "foundation/localisation/language_manager.h"
 #include "playerdata/cells/settle_accounts_item.h"
 #include "ui/windows/ui_manager.h"

@@ -5,6 +5,7 @@
 #include "engine/widgets/text.h"
 #include "equipment/details/choose_equip_pop_up_window.h"
 #include "equipment/jewels/combination_jewel_window.h"
+#include "foundation/audio/audio_manager.h"
 #include "ui/windows/ui_manager.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "equipment/screen/equip_display.h"
+#include "foundation/audio/audio_manager.h"
 #include "foundation/localisation/language_manager.h"
 #include "foundation/localisation/text_keys.h"
 #include "progression/red_points/red_point_manager.h"
@@ -48,7 +49,7 @@ void EquipCell::ReleaseGlow() {
 }
 
 void EquipCell::AcknowledgeTap() const {
-    EquipDisplay::PlayClick();
+    PlayClick();
     RedPointManager::Instance().UnActivePoint("Equip.Use." + EnumName(_equipType));
 }
 

@@ -8,6 +8,7 @@
 #include "equipment/screen/equip_display.h"
 #include "equipment/screen/equip_item.h"
 #include "equipment/screen/knapsack.h"
+#include "foundation/audio/audio_manager.h"
 #include "foundation/events/event_center.h"
 #include "playerdata/rewards/item_manager.h"
 #include "progression/fashion/fashion_display.h"

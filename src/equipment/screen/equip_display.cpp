@@ -12,8 +12,6 @@ namespace game::EquipDisplay {
 
 void PlaySound(int id) { AudioManager::Instance().PlaySounds(id); }
 
-void PlayClick() { PlaySound(sound::kClick); }
-
 void ShowTip(int key) { EventCenter::Broadcast(MyEventType::ShowGameTips, Localised(key)); }
 
 std::string Amount(const EquipDataItem& line) {

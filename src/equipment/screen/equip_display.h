@@ -18,7 +18,6 @@ Ref<Button> BindButton(Screen* screen, std::string_view path) {
 }
 
 void PlaySound(int id);
-void PlayClick();
 /// Puts the text of that key in the top tip.
 void ShowTip(int key);
 

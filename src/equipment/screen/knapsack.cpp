@@ -5,6 +5,7 @@
 #include "equipment/model/list_search.h"
 #include "equipment/screen/equip_display.h"
 #include "equipment/screen/equip_loop_list_item.h"
+#include "foundation/audio/audio_manager.h"
 #include "foundation/events/event_center.h"
 #include "playerdata/account/user_data_manager.h"
 #include "ui/lists/ui_loop_list.h"
@@ -76,7 +77,7 @@ BagCells Knapsack::EquipInfoToSelsctionInfo(const std::vector<Shared<PropInfo>>&
 }
 
 void Knapsack::InfoStruct::OnClick() const {
-    EquipDisplay::PlayClick();
+    PlayClick();
     if (!maskTrf->IsActiveSelf()) knapsack->UpdateBtnUI(id);
 }
 

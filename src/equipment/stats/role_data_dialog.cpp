@@ -6,6 +6,7 @@
 #include "equipment/model/equip_tools.h"
 #include "equipment/model/list_search.h"
 #include "equipment/screen/equip_display.h"
+#include "foundation/audio/audio_manager.h"
 #include "ui/windows/ui_manager.h"
 
 namespace game {
@@ -45,7 +46,7 @@ void RoleDataDialog::AfterShow() {
 }
 
 void RoleDataDialog::OnBtnClick(Ref<Button> btn) {
-    EquipDisplay::PlayClick();
+    PlayClick();
     if (btn == _backBtn) UIManager::CloseUIWindow<RoleDataUIWindow>();
 }
 

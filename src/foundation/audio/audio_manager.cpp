@@ -135,4 +135,6 @@ void AudioManager::SetAudioSourceToList(Ref<AudioSource> source, Sources& list, 
     ++returnCounts[source.Id()];
 }
 
+void PlayClick() { AudioManager::Instance().PlaySounds(sound::kClick); }
+
 }  // namespace game

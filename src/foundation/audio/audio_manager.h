@@ -73,4 +73,7 @@ private:
     float fFireInvater = 1;  ///< Seconds since the last throttled sound.
 };
 
+/// The interface's click, for a tap on a button.
+void PlayClick();
+
 }  // namespace game

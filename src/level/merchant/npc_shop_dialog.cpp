@@ -23,6 +23,7 @@
 #include "screens/current_run.h"
 #include "services/sdk/sdk_manager.h"
 #include "shop/ads/ad_manager.h"
+#include "shop/ads/video_offers.h"
 #include "ui/windows/ui_manager.h"
 
 namespace game {
@@ -89,7 +90,7 @@ void NpcShopDialog::ShowMerchant() {
     view.npcName->SetText(Localised(merchant.nameKey));
     view.npcMessage->SetText(Localised(merchant.messageKey));
     view.adBtnText->SetText(Localised(kVideoButtonText));
-    if (m_type != Type::Diner) view.adBtn->Object()->SetActive(!current_run::IsAdFree());
+    if (m_type != Type::Diner) view.adBtn->Object()->SetActive(shop::HasAds());
 }
 
 void NpcShopDialog::ShowOffer() {

@@ -7,7 +7,7 @@
 #include "progression/red_points/red_point_manager.h"
 #include "progression/sign_in/signin_dialog.h"
 #include "progression/unlocks/unlock_manager.h"
-#include "shop/top_window.h"
+#include "ui/windows/top_window.h"
 
 namespace game {
 

@@ -26,6 +26,7 @@
 #include "screens/current_run.h"
 #include "services/sdk/sdk_manager.h"
 #include "shop/ads/ad_manager.h"
+#include "shop/ads/video_offers.h"
 #include "ui/windows/ui_manager.h"
 
 namespace game {
@@ -36,8 +37,6 @@ constexpr float kButtonGuardSeconds = 0.1f;
 constexpr float kResetLockSeconds = 1;
 constexpr float kHintFadeSeconds = 0.5f;
 constexpr float kHintLeaveSeconds = 0.38f;
-
-using current_run::IsAdFree;
 
 /// What doubling a pick gives.
 struct DoublePower {
@@ -100,7 +99,7 @@ void BuffDialog::AfterShow(const Args& pars) {
     getBuffCount = std::max(pars.Get<int>(0), 1);
     HoldTheLevel();
     Show(_back, false);
-    if (!IsAdFree()) {
+    if (shop::HasAds()) {
         SDKManager::ADMgr->ADExposure(ADLocation::ResetBuff, ADType::RewardVideo);
         SDKManager::ADMgr->ADExposure(ADLocation::DoublePower, ADType::RewardVideo);
     }
@@ -144,8 +143,8 @@ void BuffDialog::DrawOffer(GetBuffInfo::GetBuffType pools) {
 
 void BuffDialog::ShowPickControls() {
     Show(btn_diamsBuy, true);
-    Show(_adBtn, !IsAdFree());
-    Show(img_videoIcon, !IsAdFree());
+    Show(_adBtn, shop::HasAds());
+    Show(img_videoIcon, shop::HasAds());
     _adBtnTxt->SetText(Localised(text::kFreeRefresh));
     _diamsBtnTxt->SetText(Localised(text::kRefresh));
     _titleTipsTxt->SetText(Localised(text::kChooseBuff));
@@ -166,9 +165,9 @@ void BuffDialog::ShowOffer() {
 }
 
 void BuffDialog::ShowDoublePowerControls() {
-    Show(btn_diamsBuy, !IsAdFree());
+    Show(btn_diamsBuy, shop::HasAds());
     Show(_adBtn, true);
-    Show(img_videoIcon, !IsAdFree());
+    Show(img_videoIcon, shop::HasAds());
     EnableButtons(true);
     Show(_back, true);
     Show(extraDesc, false);
@@ -192,7 +191,8 @@ void BuffDialog::ShowDoublePower() {
     const std::string caption = Localised(power.replacesPick ? text::kDoubleBuff : text::kExtraBuff);
     _adBtnTxt->SetText(caption);
     _diamsBtnTxt->SetText(caption);
-    extraDesc->SetText(IsAdFree() ? "" : Localised(power.replacesPick ? text::kDoubleBuffHint : text::kExtraBuffHint));
+    extraDesc->SetText(!shop::HasAds() ? ""
+                                       : Localised(power.replacesPick ? text::kDoubleBuffHint : text::kExtraBuffHint));
 
     const BuffItem& card = contentBuffs.at(kDoublePowerCard);
     card.item->SetActive(true);
@@ -248,7 +248,7 @@ void BuffDialog::OnBtnClick(Ref<Button> btn) {
 
 void BuffDialog::WatchVideo() {
     const bool forDoublePower = curState == EMShowState::ExtraPower;
-    if (forDoublePower && IsAdFree()) return GetDoublePower(_adBtn);
+    if (forDoublePower && !shop::HasAds()) return GetDoublePower(_adBtn);
     const auto onResult = [this, forDoublePower](ADResult result) {
         const bool isSameOffer = !window->IsLeaving() && forDoublePower == (curState == EMShowState::ExtraPower);
         if (result == ADResult::Comlpete && isSameOffer) Grant(_adBtn);

@@ -16,6 +16,7 @@
 #include "screens/settlement/game_over_window.h"
 #include "services/sdk/sdk_manager.h"
 #include "shop/ads/ad_manager.h"
+#include "shop/ads/video_offers.h"
 #include "ui/windows/ui_manager.h"
 
 namespace game {
@@ -62,7 +63,7 @@ void GameResurgenceDialog::AfterShow() {
     ShowPrice();
     const std::string count = Format("{0}/{1}", Record().Resurgence(), LevelPlayerInfo::kFreeRevives);
     _numText->SetText(Localised(text::kLabelled, Localised(text::kRemaining), count));
-    videoBtn->Object()->SetActive(Record().VideoResurgence() > 0 && !current_run::IsAdFree());
+    videoBtn->Object()->SetActive(Record().VideoResurgence() > 0 && shop::HasAds());
     EventCenter::Broadcast(MyEventType::GamePause, true);
 }
 
@@ -109,7 +110,7 @@ void GameResurgenceDialog::PayForRevive() {
 
 void GameResurgenceDialog::WatchVideo() {
     if (Record().VideoResurgence() <= 0) return;
-    if (current_run::IsAdFree()) return ReviveByVideo();
+    if (!shop::HasAds()) return ReviveByVideo();
     const auto onResult = [this](ADResult result) {
         if (result == ADResult::Comlpete && !isDecided) ReviveByVideo();
     };

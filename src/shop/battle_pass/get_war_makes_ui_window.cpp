@@ -1,12 +1,13 @@
 #include "shop/battle_pass/get_war_makes_ui_window.h"
 
 #include "engine/widgets/text.h"
+#include "foundation/audio/audio_manager.h"
 #include "foundation/events/event_center.h"
 #include "foundation/tables/game_config.h"
 #include "playerdata/account/user_data_manager.h"
 #include "shop/battle_pass/war_makes_data.h"
+#include "shop/purchases/buying.h"
 #include "shop/purchases/product_config.h"
-#include "shop/shop_steps.h"
 #include "ui/windows/ui_manager.h"
 
 namespace game {
@@ -35,7 +36,7 @@ void GetWarMakesDialog::AfterShow() {
 }
 
 void GetWarMakesDialog::OnClickBuy() {
-    shop::PlayClick();
+    PlayClick();
     Close();
     shop::Pay(GameConfig::ZhanShenLingId);
 }

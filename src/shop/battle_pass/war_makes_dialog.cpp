@@ -2,6 +2,7 @@
 
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
+#include "foundation/audio/audio_manager.h"
 #include "foundation/events/event_center.h"
 #include "foundation/localisation/language_manager.h"
 #include "foundation/tables/content_help.h"
@@ -16,7 +17,6 @@
 #include "shop/battle_pass/war_makes_award_item_com.h"
 #include "shop/battle_pass/war_makes_config.h"
 #include "shop/battle_pass/war_makes_data.h"
-#include "shop/shop_steps.h"
 #include "shop/shop_texts.h"
 #include "ui/lists/ui_loop_list.h"
 #include "ui/windows/ui_manager.h"
@@ -60,7 +60,7 @@ void WarMakesUIWindow::OnClose() {
 }
 
 void WarMakesUIWindow::OnClickHelp() {
-    shop::PlayClick();
+    PlayClick();
     UIManager::OpenUIWindow("QuestionUIWindow", nullptr, true, {Localised(text::kBattlePassHelp)});
 }
 
@@ -138,7 +138,7 @@ void WarMakesDialog::GetAward(int level, ShowItemUIType side) {
 }
 
 void WarMakesDialog::ClaimAll() {
-    shop::PlayClick();
+    PlayClick();
     for (const auto& [level, row] : ContentManager::Instance().DicWarMakesConfig) {
         if (level > Pass().WarLevel()) continue;
         WarMakesData::Acquire claims = Pass().ClaimsOf(level);
@@ -151,7 +151,7 @@ void WarMakesDialog::ClaimAll() {
 }
 
 void WarMakesDialog::OfferPremium() {
-    shop::PlayClick();
+    PlayClick();
     UIManager::OpenUIWindow<GetWarMakesUIWindow>();
 }
 

@@ -8,9 +8,9 @@
 #include "screens/rewards/award_info.h"
 #include "services/sdk/sdk_manager.h"
 #include "shop/ads/ad_manager.h"
+#include "shop/ads/video_offers.h"
 #include "shop/chests/store_box.h"
 #include "shop/daily_allowance.h"
-#include "shop/shop_steps.h"
 #include "shop/store/store_config.h"
 #include "shop/store/store_dialog.h"
 

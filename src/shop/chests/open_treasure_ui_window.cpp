@@ -16,7 +16,6 @@
 #include "playerdata/rewards/item_tools.h"
 #include "screens/popups/mask_windows.h"
 #include "screens/rewards/award_info.h"
-#include "shop/shop_steps.h"
 #include "shop/shop_texts.h"
 #include "shop/store/store_dialog.h"
 #include "ui/effects/ui_effect_manager.h"
@@ -215,7 +214,7 @@ Task OpenTreasureBoxDialog::SetButtonCanClick(int cards) {
 // The buttons
 
 void OpenTreasureBoxDialog::OnBtnClick(Ref<Button> btn) {
-    shop::PlayClick();
+    PlayClick();
     if (btn == _openBtn) {
         next.Pay({this, &OpenTreasureBoxDialog::OpenAgain});
     } else if (btn == _breakBtn) {

@@ -5,6 +5,7 @@
 #include "engine/widgets/text.h"
 #include "equipment/manager/equip_manager.h"
 #include "equipment/model/equip_tools.h"
+#include "foundation/audio/audio_manager.h"
 #include "foundation/localisation/language_manager.h"
 #include "foundation/time/time_stamp_timer_manager.h"
 #include "playerdata/account/user_data_manager.h"
@@ -12,7 +13,6 @@
 #include "screens/lobby/main_manager.h"
 #include "screens/rewards/award_info.h"
 #include "shop/chests/open_treasure_ui_window.h"
-#include "shop/shop_steps.h"
 #include "shop/shop_texts.h"
 #include "shop/store/store_config.h"
 #include "shop/store/store_dialog.h"
@@ -93,7 +93,7 @@ void StoreBox::Update() {
 // Opening
 
 void StoreBox::OnClickButton() {
-    shop::PlayClick();
+    PlayClick();
     if (!isFree) return offer.Pay({this, &StoreBox::Open});
     // Before the draw, which saves: else a kill could keep both the item and the free opening.
     UseFreeOpening();

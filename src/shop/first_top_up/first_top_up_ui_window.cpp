@@ -2,6 +2,7 @@
 
 #include "engine/widgets/text.h"
 #include "equipment/manager/equip_manager.h"
+#include "foundation/audio/audio_manager.h"
 #include "foundation/localisation/language_manager.h"
 #include "foundation/tables/content_help.h"
 #include "foundation/tables/content_manager.h"
@@ -13,7 +14,6 @@
 #include "screens/lobby/universal_dialog.h"
 #include "shop/first_top_up/first_top_up_config.h"
 #include "shop/purchases/product_config.h"
-#include "shop/shop_steps.h"
 #include "shop/shop_texts.h"
 #include "ui/windows/ui_manager.h"
 
@@ -57,7 +57,7 @@ void FirstTopUpDialog::AfterShow() {
 }
 
 void FirstTopUpDialog::OnClickTopUp() {
-    shop::PlayClick();
+    PlayClick();
     if (isClaimable && !Account().IsFirstTopUp()) Claim();
     UIManager::CloseUIWindow<FirstTopUpUIWindow>();
     const Ref<UniversalDialog> tabs = UniversalDialog::Instance();

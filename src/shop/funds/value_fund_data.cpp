@@ -5,7 +5,7 @@
 #include "foundation/tables/content_manager.h"
 #include "foundation/tables/game_config.h"
 #include "progression/sign_in/signin_dialog.h"
-#include "shop/top_window.h"
+#include "ui/windows/top_window.h"
 
 namespace game {
 

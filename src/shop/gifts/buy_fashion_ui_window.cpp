@@ -4,6 +4,7 @@
 #include "engine/widgets/pointer.h"
 #include "engine/widgets/text.h"
 #include "equipment/model/equip_tools.h"
+#include "foundation/audio/audio_manager.h"
 #include "foundation/events/event_center.h"
 #include "foundation/localisation/language_manager.h"
 #include "foundation/tables/content_help.h"
@@ -14,8 +15,9 @@
 #include "progression/fashion/fashion_item.h"
 #include "progression/fashion/fashion_manager.h"
 #include "progression/previews/model_rot.h"
+#include "shop/gifts/pack_cells.h"
+#include "shop/purchases/buying.h"
 #include "shop/purchases/product_config.h"
-#include "shop/shop_steps.h"
 #include "shop/shop_texts.h"
 #include "shop/store/store_config.h"
 #include "ui/windows/ui_manager.h"
@@ -136,12 +138,12 @@ void BuyFashionUIWindow::Update() { txt_time->SetText(FashionManager::Instance()
 // The buttons
 
 void BuyFashionUIWindow::OnClcikSelect(int id) {
-    shop::PlayClick();
+    PlayClick();
     if (std::exchange(m_FashionID, id) != id) Show(id);
 }
 
 void BuyFashionUIWindow::OnClickBuy() {
-    shop::PlayClick();
+    PlayClick();
     shop::Pay(m_config->productId);
 }
 

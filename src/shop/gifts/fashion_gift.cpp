@@ -3,13 +3,15 @@
 #include "engine/animation/video_player.h"
 #include "engine/widgets/text.h"
 #include "foundation/assets/res_mgr.h"
+#include "foundation/audio/audio_manager.h"
 #include "foundation/localisation/language_manager.h"
 #include "level/loading/level_manager.h"
 #include "playerdata/account/user_data_manager.h"
 #include "playerdata/cells/prop_item_new.h"
 #include "progression/fashion/fashion_manager.h"
+#include "shop/gifts/pack_cells.h"
+#include "shop/purchases/buying.h"
 #include "shop/purchases/product_config.h"
-#include "shop/shop_steps.h"
 #include "shop/store/store_config.h"
 #include "ui/input/scroll_view_group.h"
 #include "ui/windows/ui_manager.h"
@@ -91,7 +93,7 @@ void FashionGift::SelectBtn(int index) {
 void FashionGift::OnClickBuyFashion(int index) { shop::Pay(StoreConfig::FashionPack(index)->productId); }
 
 void FashionGift::OnClickTrialFashion(int index) {
-    shop::PlayClick();
+    PlayClick();
     FashionManager& fashions = FashionManager::Instance();
     LevelManager& levels = LevelManager::Instance();
     const Shared<FashionConfig> skin = fashions.GetConfig(static_cast<int>(kTrialSkins.at(index)));

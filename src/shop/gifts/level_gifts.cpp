@@ -2,13 +2,15 @@
 
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
+#include "foundation/audio/audio_manager.h"
 #include "foundation/localisation/language_manager.h"
 #include "foundation/tables/content_help.h"
 #include "playerdata/account/user_data_manager.h"
 #include "playerdata/cells/prop_item_new.h"
 #include "screens/lobby/main_manager.h"
+#include "shop/gifts/pack_cells.h"
+#include "shop/purchases/buying.h"
 #include "shop/purchases/product_config.h"
-#include "shop/shop_steps.h"
 #include "shop/shop_texts.h"
 #include "shop/store/stor_data.h"
 #include "shop/store/store_config.h"
@@ -21,7 +23,7 @@ REGISTER_COMPONENT(GiftItem);
 namespace {
 
 void BuyGift(int grade) {
-    shop::PlayClick();
+    PlayClick();
     Log::Info("商店");
     shop::Pay(StoreConfig::LevelGift(grade)->productId);
 }

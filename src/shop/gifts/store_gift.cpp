@@ -5,6 +5,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
+#include "foundation/audio/audio_manager.h"
 #include "foundation/localisation/language_manager.h"
 #include "foundation/tables/content_help.h"
 #include "foundation/tables/content_manager.h"
@@ -13,8 +14,8 @@
 #include "playerdata/rewards/item_tools.h"
 #include "shop/funds/grow_up_fund_data.h"
 #include "shop/gifts/level_gifts.h"
+#include "shop/purchases/buying.h"
 #include "shop/purchases/product_config.h"
-#include "shop/shop_steps.h"
 #include "shop/shop_texts.h"
 #include "shop/store/stor_data.h"
 #include "shop/store/store_dialog.h"
@@ -90,7 +91,7 @@ void StoreGift::ShowSpeedUpTime() {
 }
 
 void StoreGift::OnClickBuySpeedUp(int index) {
-    shop::PlayClick();
+    PlayClick();
     shop::Pay(speedUpSKUs.at(index));
 }
 
@@ -133,12 +134,12 @@ void StoreGift::Jump() {
 }
 
 void StoreGift::OnClickBuyLevelUpGift() {
-    shop::PlayClick();
+    PlayClick();
     shop::Pay(levelUpGiftSKU);
 }
 
 void StoreGift::OnClickClaimLevelUpGift() {
-    shop::PlayClick();
+    PlayClick();
     int diamonds = 0;
     for (int row = 1; row <= RowCount(); ++row) {
         if (IsClaimed(row) || !IsReached(row)) continue;

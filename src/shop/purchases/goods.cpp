@@ -12,7 +12,7 @@
 #include "shop/purchases/product_config.h"
 #include "shop/store/stor_data.h"
 #include "shop/store/store_config.h"
-#include "shop/top_window.h"
+#include "ui/windows/top_window.h"
 
 namespace game::Goods {
 

@@ -2,6 +2,7 @@
 
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
+#include "foundation/audio/audio_manager.h"
 #include "foundation/events/event_center.h"
 #include "foundation/localisation/language_manager.h"
 #include "foundation/time/my_time_manager.h"
@@ -11,8 +12,8 @@
 #include "playerdata/rewards/item_tools.h"
 #include "services/sdk/sdk_manager.h"
 #include "shop/ads/ad_manager.h"
+#include "shop/ads/video_offers.h"
 #include "shop/daily_allowance.h"
-#include "shop/shop_steps.h"
 #include "shop/shop_texts.h"
 #include "shop/store/stor_data.h"
 #include "shop/store/store_dialog.h"
@@ -92,7 +93,7 @@ void DynamicContent::Update() {
 // Buying
 
 void DynamicContent::OnClickBuy(int id) {
-    shop::PlayClick();
+    PlayClick();
     if (std::exchange(onClick, true)) return;
     MyTimeManager::AddTimeTask(kDoubleTapSeconds, {this, [this] { onClick = false; }});
 
@@ -118,7 +119,7 @@ void DynamicContent::GetAward() {
 // Refreshing
 
 void DynamicContent::OnClickUpdate() {
-    shop::PlayClick();
+    PlayClick();
     if (isFree) {
         Store().SetStartTime_HeiShi(TimeStampTimerManager::GetTimeStamp());
         Redraw();

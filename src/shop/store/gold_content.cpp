@@ -1,6 +1,7 @@
 #include "shop/store/gold_content.h"
 
 #include "engine/widgets/text.h"
+#include "foundation/audio/audio_manager.h"
 #include "foundation/localisation/language_manager.h"
 #include "foundation/tables/content_help.h"
 #include "foundation/util/tools.h"
@@ -9,8 +10,9 @@
 #include "progression/offline/off_line_config.h"
 #include "services/sdk/sdk_manager.h"
 #include "shop/ads/ad_manager.h"
+#include "shop/ads/video_offers.h"
 #include "shop/daily_allowance.h"
-#include "shop/shop_steps.h"
+#include "shop/purchases/buying.h"
 #include "shop/shop_texts.h"
 
 namespace game {
@@ -59,7 +61,7 @@ void GoldContent::UpdateView() {
 }
 
 void GoldContent::OnClickButton(int index) {
-    shop::PlayClick();
+    PlayClick();
     if (index == 0 && shop::OffersVideo(kVideos)) {
         const Action<> watched(this, [this, index, left = kVideos.Left()] {
             kVideos.SetLeft(left - 1);

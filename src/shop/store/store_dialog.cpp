@@ -3,14 +3,16 @@
 #include "engine/animation/widget_tweens.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
+#include "foundation/audio/audio_manager.h"
 #include "foundation/events/event_center.h"
 #include "playerdata/account/user_data_manager.h"
 #include "playerdata/rewards/item_manager.h"
+#include "shop/ads/video_offers.h"
 #include "shop/chests/store_box.h"
 #include "shop/gifts/fashion_gift.h"
 #include "shop/gifts/store_gift.h"
+#include "shop/purchases/buying.h"
 #include "shop/purchases/product_config.h"
-#include "shop/shop_steps.h"
 #include "shop/store/dynamic_content.h"
 #include "shop/store/gold_content.h"
 #include "shop/store/stor_data.h"
@@ -93,7 +95,7 @@ void StoreDialog::UpdatelevelUpGift(int /*level*/) {
 void StoreDialog::Jump() { Tweens::ScrollVertically(ScrollRect, 0, kJumpSeconds).SetEase(Ease::OutCubic); }
 
 void StoreDialog::OnClickBuyNoAds() {
-    shop::PlayClick();
+    PlayClick();
     shop::Pay(kRemoveAdsProduct);
 }
 

@@ -1,10 +1,10 @@
 #include "shop/top_ups/buy_golds_ui_window.h"
 
 #include "engine/widgets/text.h"
+#include "foundation/audio/audio_manager.h"
 #include "foundation/localisation/language_manager.h"
 #include "foundation/util/tools.h"
 #include "playerdata/account/user_data_manager.h"
-#include "shop/shop_steps.h"
 #include "shop/shop_texts.h"
 #include "shop/store/dynamic_content.h"
 #include "shop/store/gold_content.h"
@@ -62,7 +62,7 @@ void BuyGoldsUIWindow::Ask(int title, const std::string& question, std::int64_t 
 
 void BuyGoldsUIWindow::OnClickBuy() {
     if (windowStatus == WindowStatus::CloseAnim) return;  // A double tap.
-    shop::PlayClick();
+    PlayClick();
     if (coinType == kMarketGood) {
         StoreDialog::Instance()->dynamicContent->GetAward();
         OnClickClose();

@@ -2,6 +2,7 @@
 
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
+#include "foundation/audio/audio_manager.h"
 #include "foundation/localisation/language_manager.h"
 #include "foundation/tables/content_help.h"
 #include "foundation/time/date_time_tools.h"
@@ -10,8 +11,9 @@
 #include "playerdata/rewards/item_tools.h"
 #include "services/sdk/sdk_manager.h"
 #include "shop/ads/ad_manager.h"
+#include "shop/ads/video_offers.h"
+#include "shop/purchases/buying.h"
 #include "shop/purchases/product_config.h"
-#include "shop/shop_steps.h"
 #include "shop/shop_texts.h"
 #include "shop/store/stor_data.h"
 #include "shop/store/store_config.h"
@@ -65,7 +67,7 @@ void DiamondPacks::Update() {
 }
 
 void DiamondPacks::OnClickBtn(int id) {
-    shop::PlayClick();
+    PlayClick();
     if (!IsForVideo(id)) {
         shop::Pay(ProductOf(id)->key);
     } else if (isFree()) {
