@@ -50,6 +50,7 @@ void AddGoal(Goal goal);
 
 /// Everything that has been added, for the session and the built-in commands.
 struct CommandTable {
+    /// A command's usage line, how many words it takes, and what runs it.
     struct Entry {
         std::string usage;
         int leastWords = 0;

@@ -4,6 +4,7 @@
 
 namespace game::server {
 
+/// The two files of the server's certificate.
 struct CertificateFiles {
     std::string certificate;  ///< Self-signed, so it is also the client's "caFile".
     std::string key;

@@ -4,6 +4,7 @@
 
 namespace game {
 
+/// The table row of a `Boss02Entity`: how far it may wander after a cast.
 class Boss02Info : public BossInfo {
 public:
     void Describe(Fields& fields) override;

@@ -18,6 +18,7 @@ public:
     std::vector<Ref<SceneObject>> body;  ///< The parts that it can lose.
 
 private:
+    /// Where a part of the body stood at the start, so that a reused boss can put it back.
     struct Placement {
         Vec3 position;
         Quat rotation;
@@ -58,12 +59,14 @@ private:
     float fOpeningTime = 2.5f;
 };
 
+/// Sheds the first part, with the first death clip.
 class BossDeath1State : public BossShedState {
 public:
     BossDeath1State(Ref<FsmManager> fsmManager, Ref<SceneObject> entityObj)
         : BossShedState(fsmManager, entityObj, 0, PlayAnimatorType::Death1) {}
 };
 
+/// Sheds the second part, with the third death clip.
 class BossDeath2State : public BossShedState {
 public:
     BossDeath2State(Ref<FsmManager> fsmManager, Ref<SceneObject> entityObj)

@@ -8,6 +8,7 @@ namespace game {
 
 class BaseCarBossEntity;
 
+/// What the states of a boss car share: a way to its car, and an entry that takes no arguments.
 class BaseBossCarState : public BaseBossState {
 public:
     using BaseBossState::BaseBossState;

@@ -7,6 +7,7 @@ namespace game {
 /// The tuning of a kind of car.
 class CarConfig : public Asset {
 public:
+    /// An effect that the car plays, with a label for the author.
     struct carEffect {
         void Describe(Fields& fields);
 

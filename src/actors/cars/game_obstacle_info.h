@@ -9,6 +9,7 @@ class GameObstacleInfo : public Asset {
 public:
     NESTED_ENUM(ObstacleType, Obstacle, AddSpeed, Nitrogen);
 
+    /// One obstacle of the schedule: what, when and in which lane.
     struct ObstacleInfo {
         void Describe(Fields& fields);
 

@@ -7,6 +7,7 @@ namespace game {
 /// The projectiles that a chapter's enemies fire.
 class LevelBossDeps : public Asset {
 public:
+    /// An enemy's template, and the projectiles that it needs loaded with it.
     struct BossDeps {
         void Describe(Fields& fields);
 

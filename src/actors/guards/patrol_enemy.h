@@ -55,6 +55,7 @@ private:
 /// Places for guards.
 class PatrolEnemyInfo : public Asset {
 public:
+    /// Where a guard starts, and which way it faces.
     struct PatrolInitPosInfo {
         void Describe(Fields& fields);
 

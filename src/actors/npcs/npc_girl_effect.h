@@ -22,6 +22,7 @@ public:
 private:
     static constexpr int kArrowKinds = 3;
 
+    /// The materials of one colour of the marker.
     struct Look {
         Shared<Material> ring, ringLayer, middleLayer, scrollingRing;
         std::array<Shared<Material>, kArrowKinds> arrows;

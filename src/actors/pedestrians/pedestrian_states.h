@@ -37,6 +37,7 @@ public:
     void EnterState() override;
 };
 
+/// It walks its path.
 class PedestrianStrollState : public PedestrianState {
 public:
     using PedestrianState::PedestrianState;
@@ -44,6 +45,7 @@ public:
     void ExitState() override;
 };
 
+/// It runs along its path, scared.
 class PedestrianFleeState : public PedestrianState {
 public:
     using PedestrianState::PedestrianState;
@@ -57,6 +59,7 @@ public:
     void EnterState() override;
 };
 
+/// Kept under its name, though nothing enters it: it does nothing.
 class PedestrianStolenState : public PedestrianState {
 public:
     using PedestrianState::PedestrianState;

@@ -8,6 +8,7 @@ namespace game {
 /// A thin warning line in its object's space, shown until its time has run out.
 class TipLine : public Drawable {
 public:
+    /// A line that is drawn for a while, in one colour.
     struct LineInfo {
         void Describe(Fields& fields);
 

@@ -23,6 +23,7 @@ public:
     void __RemoveAllFXHP() override;
 
 private:
+    /// A purchase that the game has not consumed yet.
     struct Order {
         void Describe(Fields& fields);
 
@@ -31,6 +32,7 @@ private:
         int handle = 0;
     };
 
+    /// What the sandbox keeps in its file between starts.
     struct Ledger {
         void Describe(Fields& fields);
 

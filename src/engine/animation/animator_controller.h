@@ -12,6 +12,7 @@ namespace engine {
 /// state when it is set, so most controllers list no transitions. docs/content.md has the notation.
 class AnimatorController : public Asset {
 public:
+    /// A state of the controller and the clip that it plays.
     struct State {
         void Describe(Fields& fields);
 
@@ -24,6 +25,7 @@ public:
         bool final = false;         ///< Is neither restarted by its flag nor left when its clip ends.
     };
 
+    /// A way from one state to another, and what allows it.
     struct Transition {
         void Describe(Fields& fields);
 

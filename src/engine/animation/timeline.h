@@ -11,6 +11,7 @@ namespace engine {
 /// A cutscene: clips that play side by side, each on an object of its own.
 class Timeline : public Asset {
 public:
+    /// A clip played on one target, from a moment of the timeline.
     struct Track {
         void Describe(Fields& fields);
 
@@ -51,6 +52,7 @@ protected:
     void Animate(float seconds) override;
 
 private:
+    /// Where a track is in its clip, and the pose that it gives.
     struct PlayingTrack {
         Playhead playhead;
         Pose pose;

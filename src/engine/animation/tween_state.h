@@ -55,6 +55,7 @@ struct Motion {
     std::function<void(Vec3)> aim = nullptr;  ///< Changes the end value.
 };
 
+/// Moves a target along a motion; its end can be moved while it runs.
 class MotionState final : public TweenState {
 public:
     MotionState(Tweens::Target target, Motion motion, float duration);
@@ -74,6 +75,7 @@ private:
     bool atEnd = false;
 };
 
+/// Tweens played one after another, or beside the one before.
 class SequenceState final : public TweenState {
 public:
     using TweenState::TweenState;

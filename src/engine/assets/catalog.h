@@ -9,6 +9,7 @@
 
 namespace engine {
 
+/// An address of the catalog: its file, its labels and the pack that brings it.
 struct CatalogEntry {
     std::string address;
     std::string file;  ///< Relative to the content folder.

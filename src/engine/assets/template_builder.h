@@ -14,6 +14,7 @@ public:
     void Build(Template& asset, const Json& description);
 
 private:
+    /// A component whose fields are read once every object of the template is there.
     struct Unfilled {
         Component* component;
         Json fields;

@@ -14,6 +14,7 @@ namespace engine {
 /// keys and never overshoots them. A value is a number, a flag, a list of numbers or a colour.
 class Curve {
 public:
+    /// A value at a moment, and how the curve leaves it.
     struct Key {
         float time = 0;
         Vec4 value;

@@ -91,6 +91,7 @@ public:
     }
 
 private:
+    /// The function, and a share of what it must keep alive.
     struct Callback : detail::CallbackBase {
         std::function<R(A...)> call;
         std::shared_ptr<const void> held;

@@ -26,6 +26,7 @@ namespace engine {
 /// The members of one enumeration, in the order of their declaration.
 class EnumTable {
 public:
+    /// A name of the enumeration and its value.
     struct Member {
         std::string name;
         int value;

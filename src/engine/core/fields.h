@@ -67,6 +67,7 @@ public:
     bool operator==(const Field&) const = default;
 
 private:
+    /// How a field of one type is read, written and copied.
     struct Operations {
         void (*read)(void*, const Json&, const ReadContext&);
         Json (*write)(void*);

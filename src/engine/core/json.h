@@ -104,6 +104,7 @@ private:
     std::vector<Member> members;
 };
 
+/// A key of an object and its value.
 struct Json::Member {
     std::string key;
     Json value;

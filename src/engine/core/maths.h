@@ -129,6 +129,7 @@ constexpr Color Lerp(Color from, Color to, float t) {
     return {Lerp(from.r, to.r, t), Lerp(from.g, to.g, t), Lerp(from.b, to.b, t), Lerp(from.a, to.a, t)};
 }
 
+/// A half-line from a point.
 struct Ray {
     Vec3 origin;
     Vec3 direction;

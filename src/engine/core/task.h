@@ -66,6 +66,7 @@ private:
     std::coroutine_handle<promise_type> coroutine;
 };
 
+/// The coroutine state of a `Task`: who waits for it, and what it waits for.
 class Task::promise_type {
 public:
     /// Suspends unless there is nothing to wait for.

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+/// A way over the navigation mesh, by its corners.
 struct NavPath {
     /// Corner 0 is the start. Empty if either end is off the navigation mesh.
     std::vector<Vec3> corners;

@@ -81,6 +81,7 @@ private:
     std::unique_ptr<physics::Proxy> proxy;
 };
 
+/// A box around the object's centre.
 class BoxCollider : public Collider {
 public:
     void Describe(Fields& fields) override;
@@ -95,6 +96,7 @@ private:
     Vec3 size{1};
 };
 
+/// A ball around the object's centre.
 class SphereCollider : public Collider {
 public:
     void Describe(Fields& fields) override;
@@ -108,6 +110,7 @@ private:
     float radius = 0.5f;
 };
 
+/// A cylinder with round ends, along one of the object's axes.
 class CapsuleCollider : public Collider {
 public:
     NESTED_ENUM(Axis, X, Y, Z);

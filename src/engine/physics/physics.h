@@ -7,6 +7,7 @@
 
 namespace engine {
 
+/// What a ray or a cast met, where, and how far along.
 struct RaycastHit {
     Ref<Collider> collider;
     Vec3 point;

@@ -71,6 +71,7 @@ public:
 /// end, then `closed`; or only `showFailed`.
 class AdService {
 public:
+    /// What the host tells of a rewarded video.
     struct VideoNotices {
         Event<> opened, started, ended, closed, clicked;
         Event<int, std::string> rewarded;    ///< Amount and name.
@@ -115,6 +116,7 @@ class RemoteConfig {
 public:
     enum class Outcome { Completed, Cancelled, Faulted };
 
+    /// How the last fetch of remote values went.
     struct FetchInfo {
         enum class Status { Pending, Success, Failure };
         enum class Reason { None, Throttled, Error };
@@ -153,6 +155,7 @@ private:
     Json active;
 };
 
+/// The host's attribution service, which is started once and told of events.
 class AttributionService {
 public:
     enum class Environment { Sandbox, Production };
@@ -163,6 +166,7 @@ public:
     virtual void TrackEvent(const std::string& /*eventToken*/) {}
 };
 
+/// The host's social service and its screens.
 class SocialService {
 public:
     virtual ~SocialService() = default;

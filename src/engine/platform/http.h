@@ -15,6 +15,7 @@ namespace engine {
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
+/// A request to send, with its address, method, headers and body.
 struct HttpRequest {
     std::string url;  ///< "https:", "http:", or "local:" for the back end inside this process.
     std::string method = "GET";
@@ -27,6 +28,7 @@ struct HttpRequest {
     std::string downloadPath = {};
 };
 
+/// The reply to a request, or why there was none.
 struct HttpResponse {
     int status = 0;  ///< 0 if no complete reply came.
     HttpHeaders headers = {};

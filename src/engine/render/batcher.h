@@ -9,6 +9,7 @@ namespace engine {
 
 /// Some triangles on their way into a pass.
 struct DrawItem {
+    /// What decides the order of drawing.
     struct Order {
         bool blended = false;
         int sortingLayer = 0, sortingOrder = 0;

@@ -88,6 +88,7 @@ public:
     const Surface& Resolved() const;
 
 private:
+    /// A named value or texture of the material.
     struct Property {
         std::string name;
         Vec4 value{};

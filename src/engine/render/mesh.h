@@ -10,6 +10,7 @@
 
 namespace engine {
 
+/// A corner of a mesh.
 struct Vertex {
     Vec3 position{};
     Vec2 uv{};

@@ -27,6 +27,7 @@ struct Batch {
 
 /// Everything that one view draws, ready for the device.
 struct Pass {
+    /// A texture drawn in the pass, and its size in pixels.
     struct ShownTexture {
         Shared<RenderTexture> texture;
         Vec2 pixels{};

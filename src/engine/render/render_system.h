@@ -17,6 +17,7 @@ namespace gl {
 class Device;
 }
 
+/// What the last frame drew.
 struct DrawFigures {
     int drawCalls = 0;
     int triangles = 0;

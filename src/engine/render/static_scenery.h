@@ -14,6 +14,7 @@ public:
     void Submit(DrawList& list) override;
 
 private:
+    /// A renderer merged into the scenery, with its meshes and placement.
     struct Member {
         Ref<MeshRenderer> renderer;
         ModelMeshes meshes;

@@ -29,6 +29,7 @@ public:
     virtual void Draw() {}
 };
 
+/// Where the engine finds its content and the player's files, and its random seed.
 struct EngineOptions {
     std::string contentDir;  ///< The folder with catalog.tsv; empty for no content.
     std::string dataDir;     ///< Where the player's files live.

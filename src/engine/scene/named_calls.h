@@ -18,6 +18,7 @@ public:
 private:
     friend struct Codec<NamedCalls>;
 
+    /// A method of a component to call, with its arguments.
     struct Call {
         Ref<Component> target;
         std::string method;

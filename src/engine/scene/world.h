@@ -47,6 +47,7 @@ public:
     std::vector<Ref<Component>> doomedComponents;
 
 private:
+    /// A component on the list of a tick; stale once it is gone, or has been disabled since it was listed.
     struct Listing {
         Ref<Component> component;
         unsigned enableCount;

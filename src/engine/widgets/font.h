@@ -26,6 +26,7 @@ float Advance(char32_t character);
 /// Draws glyphs as they are asked for onto a page. A full page is left to the texts that use it, and a new one begun.
 class GlyphAtlas : public System {
 public:
+    /// Where a character's picture lies in the atlas, and where it is drawn.
     struct Glyph {
         Rect rect;  ///< In pixels from the cursor; empty for a blank.
         Rect uv;

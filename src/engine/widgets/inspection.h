@@ -10,6 +10,7 @@
 /// In a path "(Clone)" is left out, and "Row[2]" is the third active sibling that is called "Row".
 namespace engine::Inspection {
 
+/// What can be seen and tapped on the screen.
 struct Sight {
     std::vector<std::string> texts;      ///< Without markup, back to front.
     std::vector<std::string> buttons;    ///< The paths of the controls that a tap would reach.

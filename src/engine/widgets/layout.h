@@ -102,11 +102,13 @@ private:
     bool expandHeight = false;
 };
 
+/// Lays its children out in a row.
 class HorizontalLayout : public LinearLayout {
 public:
     HorizontalLayout() : LinearLayout(kHorizontal) {}
 };
 
+/// Lays its children out in a column.
 class VerticalLayout : public LinearLayout {
 public:
     VerticalLayout() : LinearLayout(kVertical) {}

@@ -68,6 +68,7 @@ void Dispatch();
 /// Hands chosen pointer events to callbacks.
 class EventTrigger : public Component, public PointerHandler {
 public:
+    /// A pointer event and what it calls.
     struct Entry {
         PointerEvent event = PointerEvent::Click;
         Action<const PointerData&> callback;

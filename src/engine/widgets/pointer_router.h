@@ -21,6 +21,7 @@ public:
     bool IsEnabled() const { return enabled; }
 
 private:
+    /// A pointer that is down, and what it pressed.
     struct Pointer {
         PointerData data;
         bool down = false;

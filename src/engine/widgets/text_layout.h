@@ -7,6 +7,7 @@
 
 namespace engine {
 
+/// How a text is set: size, best fit, alignment and the like.
 struct TextStyle {
     int fontSize = 28;
     /// Best fit: the text shrinks as far as this to fit its box. 0 keeps the size.
@@ -25,6 +26,7 @@ inline bool IsChinese(char32_t glyph) { return glyph >= 0x2E80; }
 
 /// Where the characters of a text lie in a box, measured from the box's middle.
 struct TextLayout {
+    /// A character placed on its line.
     struct Character {
         char32_t glyph = 0;  ///< 0 for markup and line breaks.
         Vec2 cursor;         ///< Its left end, on the baseline.
@@ -36,6 +38,7 @@ struct TextLayout {
         Color color;
     };
 
+    /// A line of the text: its first character and its size.
     struct Line {
         int firstCharacter = 0;
         float width = 0;

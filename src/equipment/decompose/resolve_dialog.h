@@ -58,6 +58,7 @@ private:
     Ref<PanelTitle> panelTitle;
 };
 
+/// The window of the decomposition page.
 class ResolveUIWindow : public WindowShell {
 public:
     ResolveUIWindow() : WindowShell(AnimStep::DirectCompletion(), AnimStep::Default()) {}

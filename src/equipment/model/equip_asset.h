@@ -7,6 +7,7 @@
 
 namespace game {
 
+/// One band of a random attribute's roll: its weight and the range of its percentage.
 struct RangeInfo {
     void Describe(Fields& fields);
 

@@ -41,6 +41,7 @@ private:
     Ref<RoleDataItem> dataInfo;
 };
 
+/// The window of the hero's statistics.
 class RoleDataUIWindow : public WindowShell {
 public:
     RoleDataUIWindow() : WindowShell("RoleDataDialog") {}

@@ -57,6 +57,7 @@ public:
     virtual bool IsAlive() const = 0;
 };
 
+/// A listener whose callback takes the payload as these types.
 template <class R, class... A>
 class TypedEventListener final : public EventListener {
 public:

@@ -60,6 +60,7 @@ using TextTable = OrderedMap<std::string, Shared<Row>>;
 
 namespace tables {
 
+/// A parsed row, and the id that it is filed under.
 template <class Row>
 struct ParsedRow {
     Shared<Row> row;

@@ -13,6 +13,7 @@ namespace game {
 /// Presents the chapter that has just been unlocked.
 class ChapterUnlockDialog : public Component {
 public:
+    /// A line of what a new chapter unlocks: its name and how many.
     struct UnlockInfo {
         int nameId = 0;  ///< The text key of its name.
         int num = 0;

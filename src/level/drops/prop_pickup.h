@@ -11,6 +11,7 @@ class ObjectEntity;
 
 /// The looks of a pickup that stands for many items: a model for each tier or jewel, and a glow for each quality.
 struct PropPickupInfo {
+    /// One look: a model, where it and its glow stand, and how it is turned.
     struct PickupInfo {
         void Describe(Fields& fields);
 

@@ -7,6 +7,7 @@ namespace game {
 class JiguangMgr;
 class PatrolEnemyInfo;
 
+/// Where one of a dungeon's chests stands.
 struct FubenBaoxiangPosInfo {
     void Describe(Fields& fields) { fields("position", position); }
 

@@ -48,6 +48,7 @@ struct GameMapActivity {
     std::string path;
 };
 
+/// The activities of every chunk of a map.
 struct GameMapAllActivityChunkInfo {
     std::vector<GameMapActivity> activities;
 };

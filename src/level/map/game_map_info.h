@@ -7,6 +7,7 @@ namespace game {
 /// The runway of a car chase.
 class GameMapInfo : public Asset {
 public:
+    /// One piece of the map, by its index in `neededMap`.
     struct MapInfo {
         void Describe(Fields& fields);
 

@@ -23,6 +23,7 @@ struct TaskCondition {
     bool isFinish = false;
 };
 
+/// A task's reward: an item code and its amount.
 struct TaskReward {
     std::string id;
     int amount = 0;

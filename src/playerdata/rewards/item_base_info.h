@@ -10,6 +10,7 @@ namespace game {
 /// A granted reward that waits to be shown.
 class ItemBaseInfo {
 public:
+    /// How a cell shows an item: its type, the "x" before the count, and its scale.
     struct Setting {
         ItemType itemType = ItemType::None;
         bool isShowX = true;  ///< An "x" goes before the count.

@@ -14,6 +14,7 @@ class AchieventConfig;
 /// over.
 class AchievementData : public UserPersistenBase {
 public:
+    /// The progress of one achievement, which stores the account's record when claimed.
     class Achievement : public GoalProgress {
     public:
         /// Stores the account's record.

@@ -15,6 +15,7 @@ class RedpointComponent;
 /// The tree of red dots. A dotted path is lit while it, or any path below it, is switched on. Nothing of it is saved.
 class RedPointManager : public BaseSinglton<RedPointManager> {
 public:
+    /// A dot's state: its own switch, and how many below it are on.
     struct Node {
         bool SelfActive = false;
         int ChildCount = 0;  ///< The paths at any depth below it that are switched on.

@@ -41,6 +41,7 @@ public:
     static void ShowAndHideObj(Ref<UnlockComponent> obj, bool isShow);
 
 private:
+    /// An overlay that waits for its unlock rule.
     struct BindLockInfo {
         BindLockInfo(Unlock rule, Ref<UnlockComponent> overlay);
 

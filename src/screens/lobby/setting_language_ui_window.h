@@ -23,6 +23,7 @@ private:
     Ref<Button> english;
 };
 
+/// The window of the language choice.
 class SettingLanguageUIWindow : public UIWindowBase {
 public:
     using UIWindowBase::OnOpen;

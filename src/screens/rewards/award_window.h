@@ -17,6 +17,7 @@ class PropItem_New;
 /// Lays out the rewards that wait in `ItemManager`, which owns the cells. It grants nothing itself.
 class AwardDialog : public Component {
 public:
+    /// The effect that plays when a currency is shown.
     struct AwardEffectInfo {
         TokenType tokenType = TokenType::Gold;
         std::string effect;

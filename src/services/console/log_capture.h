@@ -11,6 +11,7 @@ namespace game {
 /// Keeps the latest log lines and errors for the console. Any thread may use it.
 class LogCapture {
 public:
+    /// A captured log line and its trace.
     struct Entry {
         std::string condition;
         std::string stackTrace;

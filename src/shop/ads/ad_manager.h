@@ -14,6 +14,7 @@ public:
 
     /// How many videos each capped place has left today.
     struct DailyCaps {
+        /// A place's cap and what has been used of it today.
         struct Entry {
             void Describe(Fields& fields);
 

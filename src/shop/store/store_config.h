@@ -8,6 +8,7 @@ namespace game {
 /// A chest or a pack of the store.
 class StoreConfig : public BaseContent {
 public:
+    /// An item of a pack, and how many of it.
     struct Item {
         ItemType type;
         std::string name;

@@ -92,6 +92,7 @@ private:
         virtual void Reverse() = 0;
     };
 
+    /// A list of elements of one type, shared with its owner.
     template <class Element>
     struct ListOf : List {
         explicit ListOf(Shared<std::vector<Element>> elements) : elements(std::move(elements)) {}

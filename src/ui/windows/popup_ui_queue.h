@@ -30,6 +30,7 @@ public:
     void Update();
 
 private:
+    /// A window that waits to open, with its arguments.
     struct PopupInfo {
         std::string strUIName;
         std::optional<Args> param;

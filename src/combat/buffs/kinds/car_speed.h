@@ -11,6 +11,7 @@ class CarDataProcessing;
 /// Base of the kinds that give the hero's car or a boss car a boost, which then fades by itself.
 class BuffInfo_CarBoost : public BuffInfo_OnDamageReceive {
 public:
+    /// What one car's boost keeps while it lasts.
     class TempData : public BuffTempData {
     public:
         float addition = 0;  ///< The last boost.

@@ -8,6 +8,7 @@ namespace game {
 /// Base of the kinds that change attributes when a blow wins a roll. While that lasts they show `EffectInfos[0]`.
 class BuffInfo_ChangePropByChance : public BuffInfo_OnDamageSend {
 public:
+    /// Whether the chance came up, and its effect.
     class TempData : public BuffInfo_ChangePropTools::TempData {
     public:
         bool active = false;
@@ -27,6 +28,7 @@ public:
 /// The changes last `activeC` seconds, during which no blow rolls; for 0 or less, the one blow.
 class BuffInfo_ChangePropAtKTime : public BuffInfo_ChangePropByChance {
 public:
+    /// The timer that ends the change.
     class TempData : public BuffInfo_ChangePropByChance::TempData {
     public:
         Shared<TimeManager> timer;
@@ -46,6 +48,7 @@ public:
 /// The changes hold for `activeC` blows, and every blow rolls again. With -1 they pile up until the buff leaves.
 class BuffInfo_ChangePropAtKTimes : public BuffInfo_ChangePropByChance {
 public:
+    /// The blows that the change lasts for.
     class TempData : public BuffInfo_ChangePropByChance::TempData {
     public:
         int count = 0;  ///< Blows left.

@@ -8,6 +8,7 @@ namespace game {
 /// Raises the hero's odds of some drops.
 class BuffInfo_ChangeDropP : public BuffInfo {
 public:
+    /// A drop whose weight the buff raises.
     struct Info {
         void Describe(Fields& fields);
 

@@ -11,6 +11,7 @@ class UpdateAction;
 /// A weapon's own buff: each of the hero's blows adds a stack, and a rest from fighting takes them all away.
 class BuffInfo_GunAttackPassive : public BuffInfo_OnDamageSend, public IPauseAble {
 public:
+    /// What one carrier's passive keeps: its stack, and the time since its last blow.
     class TempData : public BuffInfo_ChangePropTools::TempData {
     public:
         bool isRegist = false;

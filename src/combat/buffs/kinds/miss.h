@@ -35,6 +35,7 @@ public:
 /// A hit may open a window of time in which every hit is evaded. It shows `EffectInfos[0]` meanwhile.
 class BuffInfo_Miss : public BuffInfo_OnDamageReceive {
 public:
+    /// What one carrier's dodge keeps while it is up: its effect and the timer that ends it.
     class TempData : public BuffTempData {
     public:
         void Close();

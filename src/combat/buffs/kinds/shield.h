@@ -9,6 +9,7 @@ class EffectGoAciveCountController;
 /// Absorbs damage until its pool is used up, and shows what is left on the name bar.
 class BuffInfo_Shield : public BuffInfo_OnDamageReceive {
 public:
+    /// What is left of one carrier's shield.
     class TempData : public BuffTempData {
     public:
         void Describe(Fields& fields) override;
@@ -41,6 +42,7 @@ public:
 /// Blocks a number of hits whole, except the damage of buffs. Its add effect shows a piece for each block left.
 class BuffInfo_ShieldTimes : public BuffInfo_OnDamageReceive {
 public:
+    /// The hits that one carrier's shield has left, and the effect that shows them.
     class TempData : public BuffTempData {
     public:
         void Describe(Fields& fields) override { fields("count", count); }

@@ -36,6 +36,7 @@ private:
 /// Hits once with the area that the entry picks. `DirctionOffset` is added to the direction of a sector.
 class SkillAction_DoDamageList : public SkillActionBase {
 public:
+    /// The area of the hit, and the tags that it passes over.
     struct DoDamageInfo : SkillAreaHit {
         void Describe(Fields& fields);
 

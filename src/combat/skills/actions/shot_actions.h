@@ -82,6 +82,7 @@ class SkillAction_FlyinObjects : public SkillActionBase {
 public:
     using DirctionType = SkillAction_FlyinObject::DirctionType;
 
+    /// One shot: what flies, how far, how hard and which way.
     struct Info {
         void Describe(Fields& fields);
 

@@ -12,6 +12,7 @@ class SkillAction_Selector : public SkillActionBase {
 public:
     using RangeType = SkillArea::RangeType;
 
+    /// The area to search, and the context key under which the finds are kept.
     struct Info : SkillArea {
         void Describe(Fields& fields);
 
@@ -41,6 +42,7 @@ public:
     NESTED_ENUM(ActionType, Add, Remove);
     NESTED_ENUM(TargetType, Self, Target);
 
+    /// Buffs to add to, or take from, the caster or its target.
     struct ForBuffInfo {
         void Describe(Fields& fields);
 

@@ -8,6 +8,7 @@ namespace game {
 /// Turns the caster from one yaw to another, the short way round.
 class SkillAction_Rotation : public SkillActionBase {
 public:
+    /// A turn from one offset to another, and how long it takes.
     struct Info {
         void Describe(Fields& fields);
 

@@ -21,6 +21,7 @@ public:
 private:
     static constexpr int kNoSlot = -1;
 
+    /// An agent of the crowd and its slot.
     struct Member {
         Ref<NavMeshAgent> agent;
         int slot = kNoSlot;  ///< In Detour's crowd, while it has a route and is not stopped.

@@ -57,6 +57,7 @@ public:
     int BuildCount() const { return buildCount; }
 
 private:
+    /// The floors of a tile, and whether they are in the mesh yet.
     struct Tile {
         TileFloors floors;
         bool inMesh = false;

@@ -47,6 +47,7 @@ struct Gap {
 
 Gap GapBetween(const Volume& volume, const Volume& other);
 
+/// Where a moving shape first touches another: the share of its motion, and the gap there.
 struct Impact {
     double fraction;  ///< Of the motion.
     Gap gap;

@@ -9,6 +9,7 @@ namespace engine {
 
 /// Flat triangles about one unit across, around the origin, pointing along +y.
 struct ParticleOutline {
+    /// A corner of the outline, with its opacity and shade.
     struct Corner {
         Vec2 position{};
         float opacity = 1;

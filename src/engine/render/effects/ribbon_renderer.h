@@ -22,6 +22,7 @@ public:
     Curve fade{1};
 
 protected:
+    /// A point of the ribbon and how far along it lies.
     struct Knot {
         Vec3 position;
         float along;

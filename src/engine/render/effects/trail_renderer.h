@@ -24,6 +24,7 @@ protected:
     void OnDisable() override;
 
 private:
+    /// A point that the trail passed, and its age.
     struct Mark {
         Vec3 position;
         float age;

@@ -18,6 +18,7 @@ struct Vertex;
 /// Owners of OpenGL names: each frees its own.
 namespace engine::gl {
 
+/// Base of a GL object that has one owner: it cannot be copied.
 class Unique {
 public:
     Unique() = default;
@@ -25,6 +26,7 @@ public:
     Unique& operator=(const Unique&) = delete;
 };
 
+/// A linked shader program.
 class ProgramObject : Unique {
 public:
     static constexpr GLuint kViewBinding = 0;
@@ -37,6 +39,7 @@ public:
     GLint params = -1, model = -1, normalModel = -1, tint = -1, uvTransform = -1;
 };
 
+/// A GL texture name, freed with its owner.
 class TextureObject : Unique {
 public:
     TextureObject();

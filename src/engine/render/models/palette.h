@@ -32,6 +32,7 @@ public:
 
 private:
     using Colors = std::map<std::string, Json, std::less<>>;
+    /// The colours of one layer of the palette, under its key.
     struct Layer {
         Colors colors;
         std::string key;

@@ -8,6 +8,7 @@
 /// The primitives that models are made of, as flat polygons around the origin.
 namespace engine::shapes {
 
+/// A corner of a shape before it becomes a vertex.
 struct Corner {
     Vec3 position{};
     Vec2 uv{};

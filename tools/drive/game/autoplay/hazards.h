@@ -25,6 +25,7 @@ public:
     std::vector<Hazard> Look(float seconds);
 
 private:
+    /// Where a danger was seen, how it moves, and how long ago.
     struct Sighting {
         Ref<SceneObject> object;
         Vec3 position{};
