@@ -236,6 +236,7 @@ TEST_F(Weapons, BulletsOutliveTheirShooterHarmlessly) {
     Load(BulletType::Ordinary).rapidlyFireCount = 2;
     const auto target = AddDummy(0, 30);
     weapon->StartAtk(target, {});
+    ASSERT_FALSE(Bullets().empty());
     hero->Object()->Destroy();
     RunSeconds(1);
     EXPECT_EQ(target->damage, Damage{});
