@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
+#include "engine/platform/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
@@ -20,6 +21,7 @@
 #include "playerdata/settings/game_settings_mangaer.h"
 #include "progression/appearance/player_equip_model_show.h"
 #include "progression/fashion/fashion_manager.h"
+#include "progression/previews/model_show_manager.h"
 #include "progression/red_points/red_point_manager.h"
 #include "progression/seven_days/activity_7_days_data.h"
 #include "progression/unlocks/unlock_manager.h"
@@ -255,6 +257,22 @@ TEST_F(Lobby, CoinsThatOutliveTheLobbyAreStillReleased) {
         Do("wait 2");
         EXPECT_EQ(FlyingIcons(), 0);
     }
+}
+
+TEST_F(Lobby, ADragOnTheHeroTurnsItAndLettingGoSwingsItBack) {
+    const Ref<SceneObject> hero = ModelShowManager::Instance().playerModel->modelObject;
+    const float facing = hero->EulerAngles().y;
+    const Vec2 start = Inspection::PointOf("Stage/Hero");
+    const auto point = [&](PointerInput::Kind kind, Vec2 position) {
+        Input::Post({.kind = kind, .position = position});
+        session->RunFrames();
+    };
+    point(PointerInput::Kind::Down, start);
+    point(PointerInput::Kind::Move, start + Vec2(-150, 0));
+    EXPECT_GT(std::abs(hero->EulerAngles().y - facing), 10);
+    point(PointerInput::Kind::Up, start + Vec2(-150, 0));
+    Do("wait 1");
+    EXPECT_NEAR(hero->EulerAngles().y, facing, 0.1f);
 }
 
 TEST_F(Lobby, OnlyAStrongerItemLightsTheEquipmentDot) {
