@@ -81,7 +81,7 @@ void ChapterDialog::SelectDifficulty(int value) {
 }
 
 void ChapterDialog::SelectChapter(int chapter) {
-    AudioManager::Instance().PlaySounds(sound::kClick);
+    PlayClick();
     selectionChpter = chapter;
     const std::vector<Chapter>& chapters = Account().chapterDatas();
     for (int index = 0; index < std::min(Count(levelChapterItems), Count(chapters)); ++index) {

@@ -61,7 +61,7 @@ void GuideDialogController::ShowButtons(bool isShown) {
 }
 
 void GuideDialogController::OnClickNextButton() {
-    AudioManager::Instance().PlaySounds(sound::kClick);
+    PlayClick();
     ShowButtons(false);
     GuideManager::Instance().GuideGoNext();
 }

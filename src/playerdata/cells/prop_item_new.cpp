@@ -179,7 +179,7 @@ void PropItem_New::Claim() const {
 
 void PropItem_New::OnClickIconCB() {
     if (!m_PropData.isCanClick) return;
-    AudioManager::Instance().PlaySounds(sound::kClick);
+    PlayClick();
     switch (m_PropData.itemsType) {
         case ItemType::Prop: return ItemDetails::OpenProp(m_propInfo);
         case ItemType::Fashion: return ItemDetails::OpenFashion(m_PropData.itemName);

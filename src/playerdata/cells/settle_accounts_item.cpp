@@ -141,7 +141,7 @@ void SettleAccountsItem::ShowIconText(const std::string& str, bool isIcon) {
 }
 
 void SettleAccountsItem::OnClickIconCB() {
-    AudioManager::Instance().PlaySounds(sound::kClick);
+    PlayClick();
     if (signInType == SignInType::JewelCombin) {
         // A copy, because the handler may fill this cell anew.
         if (!objSelect->IsActiveSelf()) JewelClick{funClick}(equipInfos, iNum, objJewel);

@@ -197,7 +197,7 @@ void BizarrerieAbilityDialog::PlayEffect(const std::string& name, Vec3 position)
 // Advancing
 
 void BizarrerieAbilityDialog::OnBtnClick(Ref<Button> btn) {
-    AudioManager::Instance().PlaySounds(sound::kClick);
+    PlayClick();
     if (btn == _backBtn) {
         UIManager::CloseUIWindow<BizarrerieAbilityUIWindow>();
     } else if (btn == _upgraeBtn) {

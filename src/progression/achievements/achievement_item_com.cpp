@@ -100,7 +100,7 @@ void AchievementItemCom::ShowAwardItem() {
 
 void AchievementItemCom::OnBtnClick(Ref<Button> button) {
     if (button != _getBtn) return;
-    AudioManager::Instance().PlaySounds(sound::kClick);
+    PlayClick();
     AchievementManager::Instance().Get(achievement);
     ItemTools::ShowPendingAwards();
     if (const Ref<UIWindowBase> window = UIManager::GetUI("AchievementWindow")) {

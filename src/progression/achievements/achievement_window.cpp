@@ -78,7 +78,7 @@ void AchievementDialog::PlayComplete() { scrollRect->SetEnabled(true); }
 void AchievementDialog::AfterHide() { scrollRect->SetEnabled(false); }
 
 void AchievementDialog::OnBtnClick(Ref<Button> button) {
-    AudioManager::Instance().PlaySounds(sound::kClick);
+    PlayClick();
     if (button == _backBtn) UIManager::CloseUIWindow<AchievementWindow>();
     if (button != _allGetBtn) return;
     AchievementManager::Instance().GetAll();

@@ -22,7 +22,7 @@ void TitleBtn::Select(const std::vector<TitleBtn>& tabs, int id) {
 }
 
 void TitleBtn::OnClick() const {
-    AudioManager::Instance().PlaySounds(sound::kClick);
+    PlayClick();
     onChosen(id);
 }
 

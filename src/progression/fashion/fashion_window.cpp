@@ -63,7 +63,7 @@ void FashionDialog::UpdateUI() {
 }
 
 void FashionDialog::OnBtnClick(Ref<Button> btn) {
-    AudioManager::Instance().PlaySounds(sound::kClick);
+    PlayClick();
     if (btn == CloseButton) Hide();
 }
 

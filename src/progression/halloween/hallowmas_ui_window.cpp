@@ -48,7 +48,7 @@ void ItemsPlane::ShowExchange() {
     ShowButton(isOpen && isFull, Localised(isOpen ? text::kEventExchange : text::kEventExchangeUsedUp));
 }
 
-void ItemsPlane::OnClcikCliam() { AudioManager::Instance().PlaySounds(sound::kClick); }
+void ItemsPlane::OnClcikCliam() { PlayClick(); }
 
 void HallowmasUIWindow::Describe(Fields& fields) {
     DiamondEventWindow::Describe(fields);

@@ -70,7 +70,7 @@ void UserXpLevelAwardDialog::PlayComplete() { backBtn->Object()->SetActive(true)
 
 void UserXpLevelAwardDialog::OnBtnClick(Ref<Button> btn) {
     if (btn != backBtn) return;
-    AudioManager::Instance().PlaySounds(sound::kClick);
+    PlayClick();
     callBack();
     UIManager::CloseUIWindow<UserXpLevelAwardWindow>();
 }

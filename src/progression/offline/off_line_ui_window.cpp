@@ -126,12 +126,12 @@ void OffLineUIWindow::Sorting() {
 }
 
 void OffLineUIWindow::OnClickClaim() {
-    AudioManager::Instance().PlaySounds(sound::kClick);
+    PlayClick();
     Claim(1);
 }
 
 void OffLineUIWindow::OnClickDouble() {
-    AudioManager::Instance().PlaySounds(sound::kClick);
+    PlayClick();
     if (!PaysWithDiamonds()) {
         SDKManager::ADMgr->PlayAwardAD(ADLocation::OffLine, {this, &OffLineUIWindow::OnVideoResult});
     } else if (Account().UseDiamond(kDoublePrice, UseDiamondTo::OffLineDouble, true)) {

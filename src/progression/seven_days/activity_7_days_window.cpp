@@ -33,7 +33,7 @@ constexpr const char* kGiftGlow = "FX_UI_huodong_jl";
 Activity7DaysData& Record() { return *Account().Activity7DaysData; }
 Shared<ActivityGiftConfig> Gift(int index) { return ContentHelp::FinDicActivityGiftConfig(index + 1); }
 Shared<ActivityGiftConfig> BigAward(int day) { return ContentHelp::FinDicActivityBigAwardConfig(day + 1); }
-void Click() { AudioManager::Instance().PlaySounds(sound::kClick); }
+void Click() { PlayClick(); }
 
 BtnState StateOf(bool isClaimed, bool isReached) {
     if (isClaimed) return BtnState::Done;

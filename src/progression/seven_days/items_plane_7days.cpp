@@ -100,7 +100,7 @@ void ItemsPlane7days::SetButtonState(BtnState state) {
 }
 
 void ItemsPlane7days::OnClcikCliam() {
-    AudioManager::Instance().PlaySounds(sound::kClick);
+    PlayClick();
     if (m_BtnState == BtnState::GoTo) StartTask(GoTo());
     if (m_BtnState == BtnState::CanCliam) Claim();
 }

@@ -180,7 +180,7 @@ void SigninDialog::SetScrolling(bool on) {
 }
 
 void SigninDialog::OnBtnClick(Ref<Button> button) {
-    AudioManager::Instance().PlaySounds(sound::kClick);
+    PlayClick();
     if (button == _closeBtn) UIManager::CloseUIWindow("SigninWindow");
     if (button == valuePlane.btn_Buy) SDKManager::PayMgr->Pay(GameConfig::ChaoZhiJiJin);
     if (button == growUpPlane.btn_Buy) SDKManager::PayMgr->Pay(GameConfig::ChengZhangJiJin);

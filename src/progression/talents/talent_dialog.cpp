@@ -139,14 +139,14 @@ void TalentDialog::ReserView() {
 }
 
 void TalentDialog::OnTalentBtnClick(int id) {
-    AudioManager::Instance().PlaySounds(sound::kClick);
+    PlayClick();
     _selectFrame->SetLocalPosition(items.at(id)->LocalPosition());
     m_curSelectTalentId = id;
     AfterShow();
 }
 
 void TalentDialog::OnBtnClick(Ref<Button> btn) {
-    AudioManager::Instance().PlaySounds(sound::kClick);
+    PlayClick();
     if (btn == _upgradeBtn) BuyLevel();
     if (btn == _resetBtn) UIManager::OpenUIWindow<TalentResetUIWindow>();
 }

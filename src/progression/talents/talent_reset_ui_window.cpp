@@ -25,7 +25,7 @@ void TalentResetUIWindow::OnOpen() {
 }
 
 void TalentResetUIWindow::OnClickBuy() {
-    AudioManager::Instance().PlaySounds(sound::kClick);
+    PlayClick();
     if (!Account().UseDiamond(price, UseDiamondTo::TalentReset, true)) return;
     GlobalData::Instance().ResetTalentLevel();
     // First, because the rewards popup is on the same layer.

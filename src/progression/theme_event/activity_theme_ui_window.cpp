@@ -50,7 +50,7 @@ void ActivityItemsPlane::ShowPack() {
 }
 
 void ActivityItemsPlane::OnClcikCliam() {
-    AudioManager::Instance().PlaySounds(sound::kClick);
+    PlayClick();
     const Shared<RewardRow> row = Take();
     if (!row) return;
     row->Rewards().Grant("ActivityThemeUIWindow");

@@ -239,7 +239,7 @@ void BuffDialog::EnableButtons(bool enable) {
 
 void BuffDialog::OnBtnClick(Ref<Button> btn) {
     if (window->IsLeaving()) return;
-    AudioManager::Instance().PlaySounds(sound::kClick);
+    PlayClick();
     if (btn == _back) return Hide();
     window->GuardCards(kButtonGuardSeconds);
     if (btn == _adBtn) return WatchVideo();

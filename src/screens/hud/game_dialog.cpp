@@ -158,7 +158,7 @@ void GameDialog::FillStrip(int curr) {
 }
 
 void GameDialog::OnBtnClick(Ref<Button>) {
-    AudioManager::Instance().PlaySounds(sound::kClick);
+    PlayClick();
     const Ref<GameManager> level = GameManager::Instance();
     if (level && level->joystick->IsEnabled() && level->joystick->IsActivated()) level->PauseGame();
 }

@@ -37,14 +37,14 @@ void KeepFightTipWindow::OnOpen() {
 }
 
 void KeepFightTipWindow::OnKeepClickCB() {
-    AudioManager::Instance().PlaySounds(sound::kClick);
+    PlayClick();
     bIsKeep = true;
     UIManager::CloseUIWindow<KeepFightTipWindow>();
     LoadingManager::Instance().ChangeScene(SceneType::GameScene, true, true);
 }
 
 void KeepFightTipWindow::OnDiscardClickCB() {
-    AudioManager::Instance().PlaySounds(sound::kClick);
+    PlayClick();
     SaveDataManager::SetBool(resume::kIsWaiting, false);
     UIManager::CloseUIWindow<KeepFightTipWindow>();
     GameChapterManager::Instance().getAward = SaveDataManager::GetObject(resume::kLoot, MakeShared<GameGetAward>());

@@ -243,7 +243,7 @@ void MainDialog::Update() {
 }
 
 void MainDialog::OnBtnClick(Ref<Button> button) {
-    AudioManager::Instance().PlaySounds(sound::kClick);
+    PlayClick();
     if (button == _startGameBtn) return StartSelectedChapter();
     if (button == _sanBtn) return StartChapterThree();
     if (button == _carBtn) return StartFashionTrial();

@@ -150,7 +150,7 @@ void PanelTitle::SetMpTxt(int mp) {
 }
 
 void PanelTitle::OnClickAddBtn(int type) {
-    AudioManager::Instance().PlaySounds(sound::kClick);
+    PlayClick();
     switch (static_cast<TokenType>(type)) {
         case TokenType::Gold:
         case TokenType::Diamond: GoToStore(); break;

@@ -26,7 +26,7 @@ Ref<Button> SettingLanguageDialog::Bind(const std::string& name) {
 }
 
 void SettingLanguageDialog::OnBtnClick(Ref<Button> button) {
-    AudioManager::Instance().PlaySounds(sound::kClick);
+    PlayClick();
     LanguageManager& languages = LanguageManager::Instance();
     if (button == simplifiedCh) languages.ChangeLanguageType(LanguageType::Chinese);
     if (button == traditionalCh) languages.ChangeLanguageType(LanguageType::ChineseTraditional);

@@ -57,7 +57,7 @@ UniversalDialog::ContentIconItem::ContentIconItem(Ref<SceneObject> tab, int id)
       self(tab) {}
 
 void UniversalDialog::ContentIconItem::OnClick() const {
-    AudioManager::Instance().PlaySounds(sound::kClick);
+    PlayClick();
     Instance()->UpdateShow(id, false, false);
 }
 

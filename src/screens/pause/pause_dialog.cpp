@@ -92,7 +92,7 @@ void PauseDialog::ListBuffs() {
 }
 
 void PauseDialog::OnBtnClick(Ref<Button> btn) {
-    AudioManager::Instance().PlaySounds(sound::kClick);
+    PlayClick();
     Time::SetScale(1);
     PauseUIWindow::bHide = true;
     btn == _backBtn ? GiveUp() : GoOn();

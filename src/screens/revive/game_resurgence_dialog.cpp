@@ -90,7 +90,7 @@ void GameResurgenceDialog::AfterHide() {
 void GameResurgenceDialog::OnBtnClick(Ref<Button> btn) {
     if (isClick || isDecided) return;
     isClick = true;
-    AudioManager::Instance().PlaySounds(sound::kClick);
+    PlayClick();
     if (btn == _resurgenceBtn) return PayForRevive();
     if (btn == videoBtn) return WatchVideo();
     GameLost();

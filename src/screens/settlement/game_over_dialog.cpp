@@ -186,7 +186,7 @@ Ref<PropItem_New> GameOverDialog::CellAt(int index) {
 void GameOverDialog::PlayComplete() { _backBtn->Object()->SetActive(true); }
 
 void GameOverDialog::OnBtnClick(Ref<Button> button) {
-    AudioManager::Instance().PlaySounds(sound::kClick);
+    PlayClick();
     if (button != _backBtn || !UIManager::GetUI<GameOverWindow>()) return;
     UIManager::CloseUIWindow<GameOverWindow>();
     if (GameManager::Instance()) {

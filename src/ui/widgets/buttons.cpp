@@ -23,7 +23,7 @@ const GraphicList& GatheredOnce(std::optional<GraphicList>& cache, Ref<Component
 }  // namespace
 
 void BT::OnPointerClick(const PointerData& data) {
-    AudioManager::Instance().PlaySounds(sound::kClick, false);
+    PlayClick();
     Button::OnPointerClick(data);
 }
 

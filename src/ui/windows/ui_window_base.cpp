@@ -37,7 +37,7 @@ void UIWindowBase::Refresh(const Args&) {
 void UIWindowBase::SetResponsive(bool responds) { Object()->GetOrAddComponent<CanvasGroup>()->interactable = responds; }
 
 void UIWindowBase::OnClickClose() {
-    AudioManager::Instance().PlaySounds(sound::kClick, false);
+    PlayClick();
     UIManager::CloseUIWindow(this);
 }
 
