@@ -39,7 +39,7 @@ void MapManager::Start() {
 void MapManager::Update() {
     if (!isUpdeta || !_target) return;
     const ChunkVector2 cell = CellOf(_target->Position());
-    if (cell != chunkVector) StartTask(Stream(cell));
+    if (cell != chunkVector) StartTask(Settle(cell, true));
 }
 
 void MapManager::OnDestroy() {
@@ -56,7 +56,7 @@ Task MapManager::Open() {
         co_await CreateBody(chunk);
         m_hideChunkMap.push_back(chunk);
     }
-    co_await Stream(CellOf(_target->Position()));
+    co_await Settle(CellOf(_target->Position()), false);
 }
 
 Task MapManager::CreateBody(Shared<Chunk> chunk) {
@@ -70,10 +70,10 @@ Task MapManager::CreateBody(Shared<Chunk> chunk) {
     while (!chunk->m_body) co_await NextFrame();
 }
 
-Task MapManager::Stream(ChunkVector2 centre) {
+Task MapManager::Settle(ChunkVector2 centre, bool isMove) {
     isUpdeta = false;
     WantCellsAround(centre);
-    Log::Info(Format("当前的{0}，应该的{1}", Count(m_currentChunkList), Count(actualChunkList)));
+    if (isMove) Log::Info(Format("当前的{0}，应该的{1}", Count(m_currentChunkList), Count(actualChunkList)));
     co_await AssignChunks();
     ApplyStates(centre);
     chunkVector = centre;
@@ -108,12 +108,13 @@ Shared<Chunk> MapManager::ChunkFor(ChunkVector2 cell) {
 Task MapManager::AssignChunks() {
     for (const Shared<Chunk>& chunk : actualChunkList) {
         if (Contains(m_currentChunkList, chunk)) continue;
-        if (!RemoveFirst(m_hideChunkMap, chunk)) {
+        chunk->IsReadyShow = false;
+        if (RemoveFirst(m_hideChunkMap, chunk)) {
+            chunk->m_body->SetPosition(CornerOf(chunk->m_position) + kMovedChunkShift);
+        } else {
             Log::Info("新增" + chunk->m_resPath);
             co_await CreateBody(chunk);
         }
-        chunk->IsReadyShow = false;
-        chunk->m_body->SetPosition(CornerOf(chunk->m_position) + kMovedChunkShift);
     }
 }
 
@@ -133,7 +134,7 @@ void MapManager::ApplyStates(ChunkVector2 centre) {
 
 void MapManager::Unload(const Shared<Chunk>& chunk) {
     chunk->SetState(ChunkState::UnLoad);
-    m_hideChunkMap.push_back(chunk);
+    if (!Contains(m_hideChunkMap, chunk)) m_hideChunkMap.push_back(chunk);
     const ChunkVector2 cell = chunk->m_position;
     Log::Info(Format("块卸载：{0} {1} {2}", cell.rowNum, cell.colNum, Contains(m_chunkMap, chunk)));
 }

@@ -30,7 +30,8 @@ private:
 
     Task Open();
     Task CreateBody(Shared<Chunk> chunk);
-    Task Stream(ChunkVector2 centre);
+    /// Brings the cells round `centre` to their chunks and states. `isMove` is false for the first time.
+    Task Settle(ChunkVector2 centre, bool isMove);
     void WantCellsAround(ChunkVector2 centre);
     Shared<Chunk> ChunkFor(ChunkVector2 cell);
     Task AssignChunks();
