@@ -33,15 +33,15 @@ void CreateTask::StartTask(Shared<TaskConditionInfo> info) {
 }
 
 void CreateTask::StartCreate(Shared<Creat> creat) {
-    const Shared<LevelProp> prop = ContentHelp::FindLevelPropContent(creat->gamePropConfigId);
+    prop = ContentHelp::FindLevelPropContent(creat->gamePropConfigId);
     Log::Info("创建一个道具:" + prop->PropPath);
-    Place(prop->PropPath, {this, [=, this](Ref<SceneObject> object) { OnPlaced(object, *creat, *prop); }});
+    Place(prop->PropPath, {this, [=, this, row = prop](Ref<SceneObject> object) { OnPlaced(object, *creat, *row); }});
 }
 
-void CreateTask::OnPlaced(Ref<SceneObject> object, const Creat& creat, const LevelProp& prop) {
-    object->SetEulerAngles(prop.InitRot);
-    object->SetPosition(prop.centrePos);
-    if (creat.creatType == CreatType::AirWall) Tools::SetAirWall(object, prop.Distance);
+void CreateTask::OnPlaced(Ref<SceneObject> object, const Creat& creat, const LevelProp& row) {
+    object->SetEulerAngles(row.InitRot);
+    object->SetPosition(row.centrePos);
+    if (creat.creatType == CreatType::AirWall) Tools::SetAirWall(object, row.Distance);
     Log::Info("道具位置:" + creat.hideConditionId);
     Report();
 

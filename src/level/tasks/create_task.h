@@ -17,9 +17,10 @@ public:
     virtual void StartCreate(Shared<Creat> creat);
 
 private:
-    void OnPlaced(Ref<SceneObject> object, const Creat& creat, const LevelProp& prop);
+    void OnPlaced(Ref<SceneObject> object, const Creat& creat, const LevelProp& row);
 
     Shared<CreatBatch> creatInfo;
+    Shared<LevelProp> prop;  ///< The row that was looked up last.
     std::vector<Shared<CreateTask>> figures;
 };
 
