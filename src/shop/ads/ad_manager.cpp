@@ -24,14 +24,14 @@ bool IsSimulated() {
 
 }  // namespace
 
-void ADManager::DailyCaps::Entry::Describe(Fields& fields) {
+void ADManager::ADLocationMaxCountList::Entry::Describe(Fields& fields) {
     fields("Location", Location);
     fields("MaxCount", MaxCount);
     fields("CurrentCount", CurrentCount);
 }
 
 void ADManager::Init() {
-    caps = SaveDataManager::GetObject<DailyCaps>(kCapsKey, MakeShared<DailyCaps>());
+    caps = SaveDataManager::GetObject<ADLocationMaxCountList>(kCapsKey, MakeShared<ADLocationMaxCountList>());
     AddDefaultCap();
     EventCenter::Addlistener(MyEventType::NewDay, this, &ADManager::ResetCaps);
     Log::Info("[ADManager] 初始化完成");
@@ -99,7 +99,7 @@ void ADManager::ADExposure(ADLocation location, ADType type) {
 // The daily caps
 
 void ADManager::AddDefaultCap() {
-    for (const DailyCaps::Entry& entry : caps->list) {
+    for (const ADLocationMaxCountList::Entry& entry : caps->list) {
         if (entry.Location == ADLocation::GetAllBuff) return;
     }
     caps->list.push_back({ADLocation::GetAllBuff, kAllBuffsPerDay, kAllBuffsPerDay});
@@ -112,7 +112,7 @@ void ADManager::ResetCaps() {
 }
 
 void ADManager::LowerCap(ADLocation location) {
-    for (DailyCaps::Entry& entry : caps->list) {
+    for (ADLocationMaxCountList::Entry& entry : caps->list) {
         if (entry.Location != location) continue;
         --entry.CurrentCount;
         return SaveDataManager::SetObject(kCapsKey, caps);

@@ -13,7 +13,7 @@ public:
     using ADResult = game::ADResult;
 
     /// How many videos each capped place has left today.
-    struct DailyCaps {
+    struct ADLocationMaxCountList {
         /// A place's cap and what has been used of it today.
         struct Entry {
             void Describe(Fields& fields);
@@ -53,7 +53,7 @@ private:
     ADLocation currentLocation = ADLocation::Unknow;
     Action<ADResult> currentCallBack;
     bool isShowing = false;
-    Shared<DailyCaps> caps;
+    Shared<ADLocationMaxCountList> caps;
 };
 
 }  // namespace game
