@@ -196,7 +196,9 @@ TEST_F(EquipPage, DecomposingTakesWhatTapsAndFiltersSelect) {
 
     Do("tap QuDropdown\ntap Item2");
     EXPECT_EQ(screen->gem, 400 + 50 + 50);
-    Do("wait 0.1\ntap JuDropdown\ntap Item3\nwait 0.1");
+    Do("wait 0.1\ntap JuDropdown\ntap Item4\nwait 0.1");
+    EXPECT_EQ(screen->gem, 400 + 50 + 50) << "up to a tier includes that tier";
+    Do("tap JuDropdown\ntap Item3\nwait 0.1");
     EXPECT_EQ(screen->gem, 50 + 50);
     TapCell(screen->knapsack, 2);  // The two weapons have the same id.
     TapCell(screen->knapsack, 1);
