@@ -30,6 +30,14 @@ protected:
         return names;
     }
 
+    /// The count on the cell of that prop.
+    static std::string CountShown(const std::string& code) {
+        for (const auto& cell : UIManager::GetUI(kSettlement)->Object()->GetComponentsInChildren<PropItem_New>()) {
+            if (cell->m_PropData.itemName == code) return cell->m_PropData.NumOrLevel;
+        }
+        return "none";
+    }
+
     void Settle() {
         EventCenter::Broadcast(MyEventType::GameExit);
         UIManager::OpenUIWindow(kSettlement);
@@ -59,6 +67,7 @@ TEST_F(SettlementTest, GrantsTheLootOnceAndListsItByWorth) {
 
     EXPECT_EQ(Listed(), (Texts{"JinBi", "JingYan", "Pants", "Shoe"}));
     EXPECT_EQ(Account().UserMoney(), gold + 41);
+    EXPECT_EQ(CountShown("JinBi"), "41") << "the gold row shows the sum with its bonus";
     EXPECT_EQ(Account().UserXP(), 45);
     EXPECT_EQ(Props().GetInfo(ItemTools::YaoJi1)->Number, 2);
     const Shared<EquipTypeInfo> pants = EquipManager::Instance().GetEquipTypeInfo(AllEquipType::Pants);
