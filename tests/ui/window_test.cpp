@@ -238,6 +238,8 @@ TEST_F(Windows, QueuedPopupsWaitUntilNothingShows) {
     run(32);
     EXPECT_TRUE(UIManager::GetUI("Second"));
     EXPECT_TRUE(queue.IsEmpty());
+    queue.AddQueue<SpyWindow>({6});
+    EXPECT_FALSE(queue.IsEmpty()) << "a window that has opened can wait again";
 }
 
 }  // namespace
