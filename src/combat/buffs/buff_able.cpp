@@ -20,8 +20,11 @@ namespace {
 
 void StopTimer(BuffHandle& handle) { MyTimeManager::RemoveTimer(std::exchange(handle.timer, nullptr)); }
 
+// The carrier's own effects are made inside the call, loading their template first if need be.
+constexpr bool kMakeAtOnce = true;
+
 Shared<FXHandle> PlayOn(Ref<BaseEntity> entity, const EffectPlayInfo& effect) {
-    return EffectManager::PlayEffect(effect, entity->Object());
+    return EffectManager::PlayEffect(effect, entity->Object(), nullptr, {}, kMakeAtOnce);
 }
 
 std::string DescribeTime(const BuffHandle& handle) {
@@ -286,13 +289,19 @@ float BuffAble::SumChangePropValues(EntityPropName prop) const {
 }
 
 const BuffSaveDataList& BuffAble::GetSaveDataNameAndTempdata() {
-    std::vector<HandleSaveData>& records = m_handleSaveDataList.m_saveDataList;
-    records.clear();
+    std::vector<Shared<Handle>> saved;
     for (const Shared<Handle>& handle : m_buffs) {
-        if (!handle->info->IsNeedSave()) continue;
-        records.push_back({.name = handle->name,
-                           .tempDataJson = handle->info->IsNeedSaveData() ? handle->GetTempDataJson() : "",
-                           .repeatCount = handle->repeatCount});
+        if (handle->info->IsNeedSave()) saved.push_back(handle);
+    }
+    // The records of the last save are filled anew, and only the surplus at the end goes.
+    std::vector<HandleSaveData>& records = m_handleSaveDataList.m_saveDataList;
+    records.resize(saved.size());
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        const Handle& handle = *saved.at(i);
+        HandleSaveData& record = records.at(i);
+        record.name = handle.name;
+        record.repeatCount = handle.repeatCount;
+        record.tempDataJson = handle.info->IsNeedSaveData() ? handle.GetTempDataJson() : "";
     }
     return m_handleSaveDataList;
 }

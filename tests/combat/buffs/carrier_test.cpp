@@ -1,5 +1,6 @@
 #include "buff_fixture.h"
 #include "combat/buffs/kinds/shield.h"
+#include "combat/effects/fx_handle.h"
 #include "foundation/util/debug_panel.h"
 
 namespace game::testing {
@@ -117,6 +118,13 @@ TEST_F(BuffCarrier, ACarrierKilledInsideItsOwnHookRunsNoFurtherHooks) {
     EXPECT_EQ(Hp(hero), 0);
     EXPECT_EQ(Hp(enemy), 899);
     EXPECT_EQ(Carried(hero), Names{});
+}
+
+TEST_F(BuffCarrier, ItsOwnEffectsAreThereWithinTheAdd) {
+    hero->buffAble->AddBuff("Angel");
+    const Shared<FXHandle> halo = hero->buffAble->GetHandle("Angel")->onAddFxHanlde;
+    ASSERT_TRUE(halo);
+    EXPECT_TRUE(halo->fxObject);
 }
 
 TEST_F(BuffCarrier, AurasGoWithADestroyedCarrier) {
