@@ -47,7 +47,7 @@ TEST_F(EquipConfigTest, LaterColumnsAreOptional) {
 
 TEST_F(EquipConfigTest, ABadRowEndsItsTable) {
     const std::string badRows[] = {"1" + head, "2" + Replace(head, "10009", "10099"), "2" + Replace(head, "10001", ""),
-                                   "2" + head + ",null,,10015,6"};
+                                   "2" + head + ",null,,10015,6", "2" + head + R"(,null,Ring,10015,)"};
     for (const std::string& bad : badRows) {
         EXPECT_THAT(Parse("1" + head + "\n" + bad + "\n3" + head).Keys(), ElementsAre(1)) << bad;
     }

@@ -52,8 +52,9 @@ void EquipTxt::ReadSuit(const RowData& rowData) {
     if (rowData.Text(17).empty()) return;
     if (!suit) throw Error(Format("row {0} has suit lines but no suit", Id));
     const std::vector<int> ids = rowData.Ints(17, kListSeparator);
+    // A line without its value fails the row, like any other missing number.
     const std::vector<float> values =
-        rowData.Text(18).empty() ? std::vector<float>(ids.size()) : rowData.Floats(18, kListSeparator);
+        rowData.Text(18).empty() ? std::vector<float>() : rowData.Floats(18, kListSeparator);
     for (int i = 0; i < Count(ids); ++i) {
         suit->itemInfos.push_back(EquipTools::GetEquipDataItem(ids.at(i), DataItemType::SuitData, values.at(i)));
     }
