@@ -1,6 +1,7 @@
 #include "actors/camera/camera_entity.h"
 #include "actors/city/street_fixture.h"
 #include "actors/traps/you_tong_entity.h"
+#include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 
 namespace game::testing {
@@ -80,6 +81,9 @@ TEST_F(TrapTest, ADrumExplodesOnlyOnce) {
     const int lost = PercentLost();
     EXPECT_GT(lost, 10);
     EXPECT_FALSE(drum->At("ModelsObject")->IsActive());
+    const auto colliders = drum->GetComponents<Collider>();
+    ASSERT_FALSE(colliders.empty());
+    for (const Ref<Collider>& collider : colliders) EXPECT_FALSE(collider->IsEnabled()) << "it stops nothing now";
     Wait(7);
     EXPECT_EQ(PercentLost(), lost);
     EXPECT_FALSE(drum->At("Effect/Fuse")->IsActive());
