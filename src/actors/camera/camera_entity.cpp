@@ -66,7 +66,14 @@ void CameraEntity::Start() {
     EventCenter::Addlistener(MyEventType::KillTaskComplete, this, &CameraEntity::KillTaskComplete);
 }
 
-void CameraEntity::OnDestroy() { destroyAction(); }
+void CameraEntity::OnDestroy() {
+    destroyAction();
+    EventCenter::Removelistener(MyEventType::PlayerAttackInfo, this, &CameraEntity::Crit);
+    EventCenter::Removelistener(MyEventType::CompleteLevelAllTask, this, &CameraEntity::CompleteAllTask);
+    EventCenter::Removelistener(MyEventType::PlayerDeath, this, &CameraEntity::PlayerDeath);
+    EventCenter::Removelistener(MyEventType::PlayerResurgence, this, &CameraEntity::PlayerResurgence);
+    EventCenter::Removelistener(MyEventType::KillTaskComplete, this, &CameraEntity::KillTaskComplete);
+}
 
 void CameraEntity::SetWideView(bool wide) { camearaTrf = level_facts::Row()->CameraPos * (wide ? onAttackScale : 1); }
 

@@ -100,7 +100,9 @@ void PlayerEntity::Start() {
     Init();
 }
 
-void PlayerEntity::Update() { fXiXueGuiDeffCountdown += Time::Delta(); }
+void PlayerEntity::Update() {
+    if (fXiXueGuiDeffCountdown < std::numeric_limits<float>::max()) fXiXueGuiDeffCountdown += Time::Delta();
+}
 
 void PlayerEntity::OnDisable() {
     EventCenter::Removelistener(MyEventType::PlayerResurgence, this, &PlayerEntity::PlayerResurgence);

@@ -12,7 +12,7 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// What the attack component is paced by: shots a second.
+    /// What the attack component is paced by: seconds between attacks, the inverse of the account's rate.
     float atkSpeed() { return Get(EntityPropName::AtkSpeed, 1); }
     void SetAtkSpeed(float value) { Set(EntityPropName::AtkSpeed, value); }
 

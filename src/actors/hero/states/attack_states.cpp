@@ -57,7 +57,7 @@ void StandState::EnterState(const Args& pars) {
     startIsAttack = false;
     bool hasTarget = false;
     if (GetParam(pars, 0, false) && playerEntity->weaponType() != WeaponType::Default) {
-        lookTimer = MyTimeManager::AddTimeTask(kLookDelay, {this, &StandState::StartLooking}, true);
+        lookTimer = MyTimeManager::AddTimeTask(kLookDelay, {this, &StandState::LookAfterDelay}, true);
     } else {
         hasTarget = StartLooking();
     }
@@ -67,11 +67,15 @@ void StandState::EnterState(const Args& pars) {
 }
 
 bool StandState::StartLooking() {
-    lookTimer = nullptr;
     startIsAttack = true;
     if (!playerEntity->DetectionAttack()) return false;
     UpdateState();
     return true;
+}
+
+void StandState::LookAfterDelay() {
+    lookTimer = nullptr;
+    if (!StartLooking()) playerAnimator->SetAnimator(PlayAnimatorType::Stand);
 }
 
 void StandState::UpdateState() {
@@ -194,7 +198,6 @@ void NormalAttackState::StartSpin() {
     bSiShenShooter = true;
     playerEntity->isMove = true;
     defaultRot = _entityObj->Rotation();
-    playerAnimator->SetAnimator(PlayAnimatorType::SiShenJiNeng);
     playerAnimator->animator->SetSpeed(kSpinAnimatorSpeed);
     playerEntity->bSiShenAtk = true;
     EffectManager::PlayEffect(kSpinEffect, position, kSpinEffectTime, {.Parent = _entityObj->Parent()});

@@ -22,6 +22,7 @@ public:
 private:
     /// Returns whether there is a target.
     bool StartLooking();
+    void LookAfterDelay();
     bool CheckWeapon();
     void Attack();
 

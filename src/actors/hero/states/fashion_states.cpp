@@ -68,7 +68,10 @@ void FashionState::GrantFashionShowPowers() {
 void FashionState::EndOpenerIn(float seconds) {
     const auto end = [this] {
         // A hero that has set off meanwhile walks on.
-        if (IsCurrent()) _fsmManager->ChangeState(StateType::StandState);
+        if (IsCurrent()) {
+            _fsmManager->StartUpdate();
+            _fsmManager->ChangeState(StateType::StandState);
+        }
         if (level_facts::IsFashionShow()) GrantFashionShowPowers();
     };
     CoroutineManager::WaitForSeconds(seconds, {this, end});
