@@ -37,7 +37,7 @@ void BPOpeningState::EnterState() {
 }
 
 void BPOpeningState::UpdateState() {
-    fAnimTime += Time::Delta();
+    if (fAnimTime < std::numeric_limits<float>::max()) fAnimTime += Time::Delta();
     if (fAnimTime > fOpeningTime && std::exchange(bToStand, false)) Decide();
     RaiseAlarmOnSight();
 }
