@@ -139,10 +139,10 @@ void SkillRuningHandle::Complete(SkillAble& carrier) {
 
 void SkillRuningHandle::CancelStartedWork() {
     ClearActionTimers();
-    ClearSkillLineTimer();
     ClearTempTimers();
     ClearTempUpdateActions();
     ClearEffects();
+    ClearSkillLineTimer();
 }
 
 void SkillRuningHandle::SetSkillLineTimer(float length) {

@@ -45,15 +45,16 @@ void SkillAction_DoDamage::KeepHitting(const Shared<SkillContext>& ctx) {
 /// The two clocks of one call.
 class SkillAction_PersistentDamage::Clock : public SkillUpdate {
 public:
-    Clock(Shared<SkillAction_PersistentDamage> action, Shared<SkillContext> ctx)
-        : SkillUpdate(std::move(ctx)), action(std::move(action)) {}
+    Clock(Shared<SkillAction_PersistentDamage> action, Shared<Skill> skill, Shared<SkillContext> ctx,
+          Skill::ActionInfo entry)
+        : SkillUpdate(std::move(ctx)), action(std::move(action)), skill(std::move(skill)), entry(std::move(entry)) {}
 
 private:
     void Tick() override {
         if (IsLevelPaused()) return;
         if (sinceHit >= action->EverTime) {
             sinceHit -= action->EverTime;
-            action->SkillAction_DoDamage::Do(nullptr, ctx, {});
+            action->SkillAction_DoDamage::Do(skill, ctx, entry);
         }
         sinceHit += UpdateManager::LogicFrameTime;
         elapsed += UpdateManager::LogicFrameTime;
@@ -61,6 +62,8 @@ private:
     }
 
     Shared<SkillAction_PersistentDamage> action;
+    Shared<Skill> skill;
+    Skill::ActionInfo entry;
     float sinceHit = 0;
     float elapsed = 0;
 };
@@ -71,8 +74,9 @@ void SkillAction_PersistentDamage::Describe(Fields& fields) {
     fields("EverTime", EverTime);
 }
 
-void SkillAction_PersistentDamage::Do(const Shared<Skill>&, const Shared<SkillContext>& ctx, const Skill::ActionInfo&) {
-    MakeShared<Clock>(SharedFrom(this), ctx)->Start();
+void SkillAction_PersistentDamage::Do(const Shared<Skill>& skill, const Shared<SkillContext>& ctx,
+                                      const Skill::ActionInfo& actionInfo) {
+    MakeShared<Clock>(SharedFrom(this), skill, ctx, actionInfo)->Start();
 }
 
 void SkillAction_DoDamageList::DoDamageInfo::Describe(Fields& fields) {
