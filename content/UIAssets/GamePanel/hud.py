@@ -53,9 +53,10 @@ for flip in (lambda x: x, lambda x: 128 - x):
 icon.line("M55 99 V114 M73 99 V114", INK, 5, flat=True)
 hud("skull", icon)
 
+# A head on a shaft, so that its point reads at once however it is turned.
 icon = Icon()
-icon.polygon([(64, 10), (110, 110), (64, 86), (18, 110)], shaded(GOLD))
-icon.polygon([(64, 10), (64, 86), (18, 110)], lighter(GOLD, 0.4), flat=True)
+icon.polygon([(64, 8), (112, 60), (82, 60), (82, 120), (46, 120), (46, 60), (16, 60)], shaded(GOLD))
+icon.polygon([(64, 8), (64, 120), (46, 120), (46, 60), (16, 60)], lighter(GOLD, 0.4), flat=True)
 hud("arrow", icon)
 
 icon = Icon()
