@@ -13,7 +13,7 @@ using namespace intensify_tab;
 
 namespace {
 
-constexpr float kMedalWidth = 264;
+constexpr float kMedalWidth = 216;
 // The stars at which the second and the third star line are shown while they are closed
 constexpr int kSecondLineSampleStar = 5;
 constexpr int kThirdLineSampleStar = 10;
