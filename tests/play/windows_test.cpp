@@ -2,6 +2,9 @@
 
 #include <tuple>
 
+#include "actors/hero/player_entity.h"
+#include "combat/buffs/buff_able.h"
+#include "level/control/game_manager.h"
 #include "support/game_fixture.h"
 #include "ui/windows/ui_manager.h"
 
@@ -74,6 +77,11 @@ TEST_P(WindowsTest, EachOpensWithoutAFaultAndItsTextsFit) {
         Do("wait 0.1");
     }
     ExpectFitAfter("start 2 10 0\nwait 4");
+    // The pause lists the run's powers: these have the longest names.
+    for (const char* buff : {"AtkUp", "Z_AtkUp", "Z_ArmourBreak", "Z_GoldUp", "Z_KillDoDamage", "PlayerShield"}) {
+        GameManager::Instance()->playerEntity->buffAble->AddBuff(buff);
+    }
+    ExpectFitAfter("open PauseUIWindow\nwait 0.6");
 }
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndShapes, WindowsTest,

@@ -20,7 +20,8 @@ def buff(name, fields):
 def offer(family, is_stronger, key):
     name, values = "Z_" * is_stronger + family.name, family.values[is_stronger]
     descriptions = family.stronger if is_stronger and family.stronger else family.descriptions
-    text(key, *(f"{title} {{0}}" + "+" * is_stronger for title in family.titles))
+    # A no-break space keeps the grade with the name when a narrow row wraps it.
+    text(key, *(f"{title}\u00a0{{0}}" + "+" * is_stronger for title in family.titles))
     text(key + 1, *(description.format(*values) for description in descriptions))
     buff(name, {
         "displayName": str(key), "displayInfo": str(key + 1), "IconName": f"buff_{name}", "TypeName": family.name,
