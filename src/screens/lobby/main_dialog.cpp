@@ -143,7 +143,7 @@ void MainDialog::Start() {
     ItemManager::Instance().SetPanelTitle(nullptr);
     Log::Info("打开主界面");
     playerModel = FashionDisplay::ShowHero(_modelShow, modelRot);
-    SetShown(_carBtn, Device::IsEditor());
+    SetShown(_carBtn, Device::IsEditor() && Device::PlatformName() == "Windows");
     EventCenter::Addlistener(MyEventType::SelectionChapterChange, this, &MainDialog::ChapterUpdate);
     ChapterUpdate(Ephemeral().selectionChapter);
     ShowFeatureButtons();

@@ -116,7 +116,8 @@ std::optional<PanelTitle::TitleInfo> PanelTitle::GetTitle(TokenType type) const 
 
 Ref<SceneObject> PanelTitle::GetCionsObj(TokenType type) const {
     for (const TitleInfo& entry : titleInfos) {
-        if (entry.tokenType == type && entry.self->IsActiveSelf() && entry.img_icon) return entry.img_icon->Object();
+        if (entry.tokenType != type || !entry.self->IsActiveSelf()) continue;
+        return entry.img_icon ? entry.img_icon->Object() : nullptr;
     }
     return nullptr;
 }
