@@ -119,6 +119,16 @@ TEST_F(EventRecords, TheTimedEventsEndByUnixTimeInAnyZone) {
     EXPECT_EQ(Account().HallowmasData->UseDiamsNum(), 0);
 }
 
+TEST_F(EventRecords, AClockSetBackTwoWeeksBeforeTheStartEndsTheSevenDayEvent) {
+    const auto relaunchWithStartAhead = [](std::int64_t seconds) {
+        Week().SetStartTime(Now() + seconds);
+        Week().Init();
+        return Week().IsActivity7DaysEnd();
+    };
+    EXPECT_FALSE(relaunchWithStartAhead(14 * kSecondsPerDay - 1));
+    EXPECT_TRUE(relaunchWithStartAhead(14 * kSecondsPerDay));
+}
+
 TEST_F(EventRecords, ALevelChainCarriesItsProgressAndACountingChainStartsAnew) {
     AchievementData& record = *Account().achievementData;
     ReportFeat(achievement_chain::kAccountLevel, 12, false);

@@ -78,7 +78,8 @@ void Activity7DaysData::StartOrEnd() {
     if (SaveDataManager::GetBool(kNotStartedKey, true)) {
         SetStartTime(now);
         SaveDataManager::SetBool(kNotStartedKey, false);
-    } else if (now >= m_startTime + kEventSeconds) {
+    } else if (std::abs(now - m_startTime) >= kEventSeconds) {
+        // A start stamp two weeks ahead of the clock ends the event too.
         SetIsActivity7DaysEnd(true);
     }
 }
