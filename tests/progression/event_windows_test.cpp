@@ -5,6 +5,7 @@
 #include "foundation/events/event_center.h"
 #include "foundation/time/date_time_tools.h"
 #include "playerdata/account/user_data_manager.h"
+#include "playerdata/save/save_data_manager.h"
 #include "progression/achievements/achievement_window.h"
 #include "progression/achievements/achievent_config.h"
 #include "progression/red_points/red_point_manager.h"
@@ -79,6 +80,30 @@ TEST_F(EventWindows, ClaimedTasksSinkEarnPointsAndOpenTheGiftAndTheBigAward) {
 
     Do("leave " + ToText(14 * kSecondsPerDay) + "\nwait 3");
     EXPECT_FALSE(IsOpen("Activity7DaysWindow"));
+}
+
+TEST_F(EventWindows, AClaimIsStoredBeforeItsRewardsArrive) {
+    // Granting equipment or a fashion writes the save at once: the claim must be in that write.
+    const auto recordsAtGrant = MakeShared<std::vector<Json>>();
+    EventCenter::Addlistener(MyEventType::UserDiamond, [recordsAtGrant](int) {
+        recordsAtGrant->push_back(Json::Parse(SaveDataManager::__GetLogDataString()));
+    });
+    Tap("SevenDays");
+    Claim("Task101/Claim");
+    ASSERT_FALSE(recordsAtGrant->empty());
+    const std::string week = recordsAtGrant->front().At("Activity7DaysData").AsText();
+    EXPECT_THAT(week, HasSubstr(R"({"id":"101","isMay":true,"attainNum":1,"isGet":1})"));
+    EXPECT_THAT(week, HasSubstr(R"("m_ActivityProgress":50)"));
+    UIManager::CloseUIWindow("Activity7DaysWindow");
+    Do("wait 1");
+
+    recordsAtGrant->clear();
+    EventCenter::Broadcast(MyEventType::Achievement, 10102, 20, false, false);
+    Open("AchievementWindow");
+    Do("tap getBtn\nwait 1");
+    ASSERT_FALSE(recordsAtGrant->empty());
+    EXPECT_THAT(recordsAtGrant->front().At("AchievementData").AsText(),
+                HasSubstr(R"({"id":"10_10102","isMay":true,"attainNum":20,"isGet":0})"));
 }
 
 TEST_F(EventWindows, TheClaimThatReachesAGiftLightsItsDot) {

@@ -30,10 +30,12 @@ std::vector<Shared<AchievementManager::Achievement>> AchievementManager::Claimab
 }
 
 void AchievementManager::Get(const Shared<Achievement>& ac) {
-    ContentHelp::FindDicAchieventConfig(ac->id)->Rewards().Grant("AchievementDialog");
+    // The claim is stored first: granting equipment or a fashion writes the save at once.
+    const Shared<AchieventConfig> row = ContentHelp::FindDicAchieventConfig(ac->id);
     ac->SetIsGet(true);
     GetLater(ac);
     achievementData->SetData();
+    row->Rewards().Grant("AchievementDialog");
 }
 
 bool AchievementManager::GetAward() {

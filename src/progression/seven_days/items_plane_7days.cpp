@@ -106,10 +106,11 @@ void ItemsPlane7days::OnClcikCliam() {
 }
 
 void ItemsPlane7days::Claim() {
-    Activity7DaysWindow::Grant(*ContentHelp::FinDicActivity7DaysConfig(m_Key));
+    // The claim and its points are stored first: granting equipment or a fashion writes the save at once.
     ActivityClaimDatas->SetIsGet(true);
     SetButtonState(BtnState::Done);
     Object()->SendMessageUpwards("OnClcikCliamAward");
+    Activity7DaysWindow::Grant(*ContentHelp::FinDicActivity7DaysConfig(m_Key));
 }
 
 Task ItemsPlane7days::GoTo() {
