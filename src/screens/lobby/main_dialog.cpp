@@ -39,7 +39,6 @@ namespace {
 
 constexpr float kMaskSeconds = 1;
 constexpr float kVersionCheckDelay = 2;
-constexpr std::int64_t kSampleOffLineSeconds = 10000;
 
 constexpr const char* kChapterWindow = "ChapterUIWindow";
 constexpr const char* kFashionOffer = "BuyFashionUIWindow";
@@ -247,19 +246,12 @@ void MainDialog::OnBtnClick(Ref<Button> button) {
     if (button == _startGameBtn) return StartSelectedChapter();
     if (button == _sanBtn) return StartChapterThree();
     if (button == _carBtn) return StartFashionTrial();
-    if (button == _offLineBtn) UIManager::OpenUIWindow("OffLineUIWindow", nullptr, true, {kSampleOffLineSeconds});
 
     const std::pair<Ref<Button>, const char*> windows[] = {
-        {_chapterSelectionBtn, kChapterWindow},
-        {_singinBtn, "SigninWindow"},
-        {_warMakesBtn, "WarMakesUIWindow"},
-        {_firstTopUpBtn, kFirstTopUpOffer},
-        {_7daysActivitybtn, "Activity7DaysWindow"},
-        {btn_BuyFashion, kFashionOffer},
+        {_chapterSelectionBtn, kChapterWindow},     {_singinBtn, "SigninWindow"},
+        {_warMakesBtn, "WarMakesUIWindow"},         {_firstTopUpBtn, kFirstTopUpOffer},
+        {_7daysActivitybtn, "Activity7DaysWindow"}, {btn_BuyFashion, kFashionOffer},
         {Btn_DiamsGift, kLevelGiftOffer},
-        {_achievementBtn, "AchievementWindow"},
-        {_activityThemeBtn, "ActivityThemeUIWindow"},
-        {_hallowmasBtn, "HallowmasUIWindow"},
     };
     for (const auto& [opener, window] : windows) {
         if (button == opener) UIManager::OpenUIWindow(window);

@@ -70,7 +70,7 @@ private:
     Ref<Button> Btn_DiamsGift;
     Ref<Button> _sanBtn;  ///< Straight into chapter 3.
     Ref<Button> _carBtn;  ///< The fashion trial, in the editor only.
-    // Nothing shows these four.
+    // Nothing shows these four, and in the lobby they lead nowhere.
     Ref<Button> _achievementBtn;
     Ref<Button> _activityThemeBtn;
     Ref<Button> _offLineBtn;
