@@ -7,7 +7,7 @@
 #include "level/drops/prop_pickup.h"
 #include "level/drops/prop_treasure_box.h"
 #include "level/drops_fixture.h"
-#include "screens/bars/object_info_item.h"
+#include "screens/battle/bars/object_info_item.h"
 #include "support/arena_fixture.h"
 
 namespace game::testing {

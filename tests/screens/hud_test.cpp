@@ -4,8 +4,8 @@
 #include "level/data/level_data_manager.h"
 #include "level/data/level_prop.h"
 #include "level/tasks/task_manager.h"
+#include "screens/battle/hud/game_progress_ui_window.h"
 #include "screens/battle_fixture.h"
-#include "screens/hud/game_progress_ui_window.h"
 
 namespace game::testing {
 namespace {

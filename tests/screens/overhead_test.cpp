@@ -3,11 +3,11 @@
 #include "foundation/assets/res_mgr.h"
 #include "foundation/pools/object_pool.h"
 #include "level/tasks/guide_effect_entity.h"
-#include "screens/bars/figure_info_item.h"
-#include "screens/bars/object_info_item.h"
+#include "screens/battle/bars/figure_info_item.h"
+#include "screens/battle/bars/object_info_item.h"
+#include "screens/battle/floating_text/attack_info_entity.h"
+#include "screens/battle/floating_text/flow_info_manager.h"
 #include "screens/battle_fixture.h"
-#include "screens/floating_text/attack_info_entity.h"
-#include "screens/floating_text/flow_info_manager.h"
 
 namespace game::testing {
 namespace {

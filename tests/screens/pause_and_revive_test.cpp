@@ -5,9 +5,9 @@
 #include "engine/widgets/joystick.h"
 #include "level/data/level_persisten_data.h"
 #include "playerdata/rewards/item_tools.h"
+#include "screens/battle/current_run.h"
+#include "screens/battle/revive/game_resurgence_dialog.h"
 #include "screens/battle_fixture.h"
-#include "screens/current_run.h"
-#include "screens/revive/game_resurgence_dialog.h"
 
 namespace game::testing {
 namespace {

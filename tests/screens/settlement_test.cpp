@@ -6,8 +6,8 @@
 #include "playerdata/cells/prop_item_new.h"
 #include "playerdata/rewards/item_tools.h"
 #include "playerdata/save/save_data_manager.h"
+#include "screens/battle/settlement/game_over_dialog.h"
 #include "screens/battle_fixture.h"
-#include "screens/settlement/game_over_dialog.h"
 
 namespace game::testing {
 namespace {

@@ -13,8 +13,8 @@
 #include "foundation/time/my_time_manager.h"
 #include "foundation/update/update_manager.h"
 #include "level/control/game_manager.h"
-#include "screens/hud/game_dialog.h"
-#include "screens/hud/game_progress_ui_window.h"
+#include "screens/battle/hud/game_dialog.h"
+#include "screens/battle/hud/game_progress_ui_window.h"
 
 namespace game {
 

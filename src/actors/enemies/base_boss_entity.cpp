@@ -27,7 +27,7 @@
 #include "level/tasks/kill_info.h"
 #include "level/tasks/task_manager.h"
 #include "level/tasks/task_system.h"
-#include "screens/bars/figure_info_item.h"
+#include "screens/battle/bars/figure_info_item.h"
 
 namespace game {
 

@@ -16,8 +16,8 @@
 #include "foundation/tasks/coroutine_manager.h"
 #include "level/control/game_manager.h"
 #include "level/drops/drop_prop.h"
-#include "screens/hud/game_dialog.h"
-#include "screens/hud/game_progress_ui_window.h"
+#include "screens/battle/hud/game_dialog.h"
+#include "screens/battle/hud/game_progress_ui_window.h"
 
 namespace game {
 

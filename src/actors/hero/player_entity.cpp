@@ -37,7 +37,7 @@
 #include "level/guide/guide_id.h"
 #include "level/guide/guide_manager.h"
 #include "playerdata/account/user_data_manager.h"
-#include "screens/bars/figure_info_item.h"
+#include "screens/battle/bars/figure_info_item.h"
 
 namespace game {
 

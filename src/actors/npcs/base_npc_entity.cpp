@@ -6,7 +6,7 @@
 #include "level/control/game_manager.h"
 #include "level/data/level_prop.h"
 #include "level/dungeon/global_data.h"
-#include "screens/bars/figure_info_item.h"
+#include "screens/battle/bars/figure_info_item.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "foundation/audio/sound_ids.h"
 #include "foundation/events/event_center.h"
 #include "level/control/game_manager.h"
-#include "screens/bars/object_info_item.h"
+#include "screens/battle/bars/object_info_item.h"
 
 namespace game {
 

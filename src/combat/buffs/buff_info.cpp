@@ -4,7 +4,7 @@
 #include "combat/effects/effect_manager.h"
 #include "combat/entity/base_entity.h"
 #include "foundation/localisation/language_manager.h"
-#include "screens/floating_text/flow_info_manager.h"
+#include "screens/battle/floating_text/flow_info_manager.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "combat/buffs/buff_able.h"
 #include "combat/entity/base_entity.h"
 #include "foundation/util/tools.h"
-#include "screens/floating_text/flow_info_manager.h"
+#include "screens/battle/floating_text/flow_info_manager.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include "foundation/time/my_time_manager.h"
 #include "foundation/update/update_action.h"
 #include "foundation/update/update_manager.h"
-#include "screens/floating_text/flow_info_manager.h"
+#include "screens/battle/floating_text/flow_info_manager.h"
 
 namespace game {
 

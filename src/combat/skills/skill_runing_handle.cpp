@@ -7,7 +7,7 @@
 #include "foundation/time/my_time_manager.h"
 #include "foundation/time/timer_pool.h"
 #include "foundation/update/update_manager.h"
-#include "screens/bars/figure_info_item.h"
+#include "screens/battle/bars/figure_info_item.h"
 
 namespace game {
 

@@ -8,8 +8,8 @@
 #include "foundation/pools/object_pool.h"
 #include "foundation/types/object_type.h"
 #include "level/drops/drop_info.h"
-#include "screens/bars/object_info_item.h"
-#include "screens/bars/overhead.h"
+#include "screens/battle/bars/object_info_item.h"
+#include "screens/battle/bars/overhead.h"
 
 namespace game {
 

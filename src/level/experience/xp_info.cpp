@@ -10,7 +10,7 @@
 #include "foundation/time/my_time_manager.h"
 #include "level/control/game_manager.h"
 #include "playerdata/save/save_data_manager.h"
-#include "screens/floating_text/flow_info_manager.h"
+#include "screens/battle/floating_text/flow_info_manager.h"
 #include "ui/windows/ui_manager.h"
 
 namespace game {

@@ -17,7 +17,7 @@
 #include "level/tasks/detection_find_task.h"
 #include "level/tasks/guide_effect_entity.h"
 #include "playerdata/settings/game_settings_mangaer.h"
-#include "screens/bars/object_info_item.h"
+#include "screens/battle/bars/object_info_item.h"
 
 namespace game {
 

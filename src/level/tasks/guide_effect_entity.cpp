@@ -4,7 +4,7 @@
 #include "foundation/pools/object_pool.h"
 #include "foundation/types/object_type.h"
 #include "level/control/game_manager.h"
-#include "screens/bars/object_info_item.h"
+#include "screens/battle/bars/object_info_item.h"
 
 namespace game {
 

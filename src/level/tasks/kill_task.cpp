@@ -10,8 +10,8 @@
 #include "level/data/level_data_manager.h"
 #include "level/loading/level_manager.h"
 #include "level/tasks/kill_info.h"
-#include "screens/hud/game_dialog.h"
-#include "screens/hud/game_progress_ui_window.h"
+#include "screens/battle/hud/game_dialog.h"
+#include "screens/battle/hud/game_progress_ui_window.h"
 
 namespace game {
 

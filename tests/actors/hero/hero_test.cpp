@@ -19,7 +19,7 @@
 #include "playerdata/account/user_data_manager.h"
 #include "playerdata/save/save_data_manager.h"
 #include "playerdata/settings/game_settings_mangaer.h"
-#include "screens/bars/figure_info_item.h"
+#include "screens/battle/bars/figure_info_item.h"
 #include "shop/battle_pass/war_makes_data.h"
 #include "support/hero_fixture.h"
 

@@ -8,7 +8,7 @@
 #include "level/drops/game_get_award.h"
 #include "level/loading/level_manager.h"
 #include "playerdata/save/save_data_manager.h"
-#include "screens/battle_texts.h"
+#include "screens/battle/battle_texts.h"
 
 namespace game::drive {
 namespace {

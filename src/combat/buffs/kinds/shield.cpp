@@ -7,7 +7,7 @@
 #include "foundation/localisation/text_keys.h"
 #include "foundation/tasks/coroutine_manager.h"
 #include "level/loading/level_manager.h"
-#include "screens/bars/figure_info_item.h"
+#include "screens/battle/bars/figure_info_item.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "level/control/game_manager.h"
 #include "level/guide/guide_manager.h"
 #include "level/guide/guide_mask_controller.h"
-#include "screens/buff_choice/buff_dialog.h"
+#include "screens/battle/buff_choice/buff_dialog.h"
 
 namespace game::drive {
 

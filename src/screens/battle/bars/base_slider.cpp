@@ -1,10 +1,10 @@
-#include "screens/bars/base_slider.h"
+#include "screens/battle/bars/base_slider.h"
 
 #include "combat/entity/base_info.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
-#include "screens/bars/overhead.h"
+#include "screens/battle/bars/overhead.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "screens/hud/game_dialog.h"
+#include "screens/battle/hud/game_dialog.h"
 
 #include "actors/hero/player_entity.h"
 #include "engine/render/camera.h"
@@ -19,8 +19,8 @@
 #include "level/tasks/task_manager.h"
 #include "level/tasks/task_system.h"
 #include "playerdata/account/user_data_manager.h"
-#include "screens/battle_texts.h"
-#include "screens/hud/boss_hp_item.h"
+#include "screens/battle/battle_texts.h"
+#include "screens/battle/hud/boss_hp_item.h"
 #include "screens/sprites.h"
 
 namespace game {

@@ -1,9 +1,9 @@
-#include "screens/buff_choice/buff_tips_ui_window.h"
+#include "screens/battle/buff_choice/buff_tips_ui_window.h"
 
 #include "engine/animation/animator.h"
 #include "foundation/time/my_time_manager.h"
 #include "level/control/game_manager.h"
-#include "screens/buff_choice/buff_tips_dialog.h"
+#include "screens/battle/buff_choice/buff_tips_dialog.h"
 #include "ui/windows/ui_manager.h"
 
 namespace game {

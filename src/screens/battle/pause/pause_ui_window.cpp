@@ -1,6 +1,6 @@
-#include "screens/pause/pause_ui_window.h"
+#include "screens/battle/pause/pause_ui_window.h"
 
-#include "screens/pause/pause_dialog.h"
+#include "screens/battle/pause/pause_dialog.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "screens/buff_choice/buff_dialog.h"
+#include "screens/battle/buff_choice/buff_dialog.h"
 
 #include "actors/hero/player_entity.h"
 #include "combat/buffs/buff_able.h"
@@ -21,9 +21,9 @@
 #include "level/drops/game_get_award.h"
 #include "playerdata/account/user_data_manager.h"
 #include "playerdata/settings/game_settings_mangaer.h"
-#include "screens/battle_texts.h"
-#include "screens/buff_choice/buff_ui_window.h"
-#include "screens/current_run.h"
+#include "screens/battle/battle_texts.h"
+#include "screens/battle/buff_choice/buff_ui_window.h"
+#include "screens/battle/current_run.h"
 #include "services/sdk/sdk_manager.h"
 #include "shop/ads/ad_manager.h"
 #include "shop/ads/video_offers.h"

@@ -1,4 +1,4 @@
-#include "screens/bars/object_info_item.h"
+#include "screens/battle/bars/object_info_item.h"
 
 #include "combat/entity/base_info.h"
 #include "engine/render/camera.h"
@@ -7,7 +7,7 @@
 #include "foundation/localisation/language_manager.h"
 #include "foundation/time/my_time_manager.h"
 #include "level/dungeon/global_data.h"
-#include "screens/bars/overhead.h"
+#include "screens/battle/bars/overhead.h"
 
 namespace game {
 namespace {

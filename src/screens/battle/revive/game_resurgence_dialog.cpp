@@ -1,4 +1,4 @@
-#include "screens/revive/game_resurgence_dialog.h"
+#include "screens/battle/revive/game_resurgence_dialog.h"
 
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -11,9 +11,9 @@
 #include "level/data/level_persisten_data.h"
 #include "playerdata/account/user_data_manager.h"
 #include "playerdata/rewards/item_tools.h"
-#include "screens/current_run.h"
-#include "screens/revive/game_resurgence_window.h"
-#include "screens/settlement/game_over_window.h"
+#include "screens/battle/current_run.h"
+#include "screens/battle/revive/game_resurgence_window.h"
+#include "screens/battle/settlement/game_over_window.h"
 #include "services/sdk/sdk_manager.h"
 #include "shop/ads/ad_manager.h"
 #include "shop/ads/video_offers.h"

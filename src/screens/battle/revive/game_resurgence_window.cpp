@@ -1,7 +1,7 @@
-#include "screens/revive/game_resurgence_window.h"
+#include "screens/battle/revive/game_resurgence_window.h"
 
 #include "progression/previews/model_show_manager.h"
-#include "screens/revive/game_resurgence_dialog.h"
+#include "screens/battle/revive/game_resurgence_dialog.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "screens/buff_choice/buff_tips_dialog.h"
+#include "screens/battle/buff_choice/buff_tips_dialog.h"
 
 #include "combat/buffs/buff_info.h"
 #include "engine/widgets/image.h"
@@ -6,7 +6,7 @@
 #include "foundation/localisation/language_manager.h"
 #include "foundation/time/my_time_manager.h"
 #include "level/control/game_manager.h"
-#include "screens/buff_choice/buff_tips_ui_window.h"
+#include "screens/battle/buff_choice/buff_tips_ui_window.h"
 #include "screens/sprites.h"
 #include "ui/windows/ui_manager.h"
 

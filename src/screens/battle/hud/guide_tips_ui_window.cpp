@@ -1,4 +1,4 @@
-#include "screens/hud/guide_tips_ui_window.h"
+#include "screens/battle/hud/guide_tips_ui_window.h"
 
 #include "engine/widgets/text.h"
 

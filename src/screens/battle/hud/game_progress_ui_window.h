@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/hud/game_dialog.h"
+#include "screens/battle/hud/game_dialog.h"
 #include "ui/windows/window_shell.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "screens/bars/overhead.h"
+#include "screens/battle/bars/overhead.h"
 
 #include "actors/hero/player_entity.h"
 #include "engine/render/camera.h"

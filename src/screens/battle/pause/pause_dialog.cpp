@@ -1,4 +1,4 @@
-#include "screens/pause/pause_dialog.h"
+#include "screens/battle/pause/pause_dialog.h"
 
 #include "combat/buffs/buff_able.h"
 #include "combat/buffs/buff_manager.h"
@@ -9,8 +9,8 @@
 #include "foundation/events/event_center.h"
 #include "level/data/level_persisten_data.h"
 #include "playerdata/settings/game_settings_mangaer.h"
-#include "screens/current_run.h"
-#include "screens/pause/pause_ui_window.h"
+#include "screens/battle/current_run.h"
+#include "screens/battle/pause/pause_ui_window.h"
 #include "screens/sprites.h"
 #include "ui/windows/ui_manager.h"
 

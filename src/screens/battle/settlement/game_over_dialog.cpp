@@ -1,4 +1,4 @@
-#include "screens/settlement/game_over_dialog.h"
+#include "screens/battle/settlement/game_over_dialog.h"
 
 #include "actors/hero/player_entity.h"
 #include "engine/scene/scenes.h"
@@ -21,9 +21,9 @@
 #include "playerdata/rewards/item_tools.h"
 #include "playerdata/save/save_data_manager.h"
 #include "playerdata/settings/game_settings_mangaer.h"
-#include "screens/battle_texts.h"
-#include "screens/hud/game_progress_ui_window.h"
-#include "screens/settlement/game_over_window.h"
+#include "screens/battle/battle_texts.h"
+#include "screens/battle/hud/game_progress_ui_window.h"
+#include "screens/battle/settlement/game_over_window.h"
 #include "shop/store/stor_data.h"
 #include "ui/windows/ui_manager.h"
 

@@ -1,10 +1,10 @@
-#include "screens/buff_choice/buff_item.h"
+#include "screens/battle/buff_choice/buff_item.h"
 
 #include "combat/buffs/buff_manager.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
-#include "screens/buff_choice/buff_ui_window.h"
+#include "screens/battle/buff_choice/buff_ui_window.h"
 #include "screens/sprites.h"
 
 namespace game {

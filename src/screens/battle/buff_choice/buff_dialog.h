@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/buff_choice/buff_item.h"
+#include "screens/battle/buff_choice/buff_item.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "screens/floating_text/attack_info_entity.h"
+#include "screens/battle/floating_text/attack_info_entity.h"
 
 #include "combat/entity/base_info.h"
 #include "engine/animation/widget_tweens.h"
@@ -7,7 +7,7 @@
 #include "foundation/pools/object_pool.h"
 #include "foundation/tables/game_config.h"
 #include "foundation/util/tools.h"
-#include "screens/bars/overhead.h"
+#include "screens/battle/bars/overhead.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "screens/hud/game_progress_ui_window.h"
+#include "screens/battle/hud/game_progress_ui_window.h"
 
 #include "level/chapters/game_chapter_manager.h"
 #include "level/loading/level_manager.h"

@@ -1,4 +1,4 @@
-#include "screens/current_run.h"
+#include "screens/battle/current_run.h"
 
 #include "actors/hero/player_entity.h"
 #include "engine/widgets/joystick.h"

@@ -1,4 +1,4 @@
-#include "screens/bars/figure_info_item.h"
+#include "screens/battle/bars/figure_info_item.h"
 
 #include "combat/entity/base_info.h"
 #include "engine/render/camera.h"
@@ -7,7 +7,7 @@
 #include "foundation/localisation/language_manager.h"
 #include "foundation/pools/object_pool.h"
 #include "foundation/types/object_type.h"
-#include "screens/bars/overhead.h"
+#include "screens/battle/bars/overhead.h"
 
 namespace game {
 

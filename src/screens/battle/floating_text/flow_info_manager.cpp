@@ -1,4 +1,4 @@
-#include "screens/floating_text/flow_info_manager.h"
+#include "screens/battle/floating_text/flow_info_manager.h"
 
 #include "actors/enemies/base_boss_entity.h"
 #include "actors/hero/player_entity.h"
@@ -7,7 +7,7 @@
 #include "foundation/pools/object_pool.h"
 #include "foundation/util/tools.h"
 #include "level/control/game_manager.h"
-#include "screens/floating_text/attack_info_entity.h"
+#include "screens/battle/floating_text/attack_info_entity.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "screens/hud/boss_hp_item.h"
+#include "screens/battle/hud/boss_hp_item.h"
 
 #include "actors/enemies/base_boss_entity.h"
 #include "actors/enemies/boss_info.h"

@@ -1,8 +1,8 @@
-#include "screens/settlement/game_over_window.h"
+#include "screens/battle/settlement/game_over_window.h"
 
 #include "level/control/game_manager.h"
 #include "playerdata/save/save_data_manager.h"
-#include "screens/settlement/game_over_dialog.h"
+#include "screens/battle/settlement/game_over_dialog.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
-#include "screens/buff_choice/buff_ui_window.h"
+#include "screens/battle/buff_choice/buff_ui_window.h"
 
 #include "engine/animation/animator.h"
 #include "foundation/time/my_time_manager.h"
 #include "level/control/game_manager.h"
-#include "screens/buff_choice/buff_dialog.h"
-#include "screens/buff_choice/buff_tips_ui_window.h"
+#include "screens/battle/buff_choice/buff_dialog.h"
+#include "screens/battle/buff_choice/buff_tips_ui_window.h"
 #include "ui/windows/ui_manager.h"
 
 namespace game {
