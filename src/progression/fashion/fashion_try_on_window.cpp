@@ -43,6 +43,16 @@ void FashionTryOnWindow::OnOpen(const Args& objs) {
     UpdateManager::Instance().isPause = true;
 }
 
+Task FashionTryOnWindow::EnterAnim(UIAnimCallBack animComplete, UICallBack callBack, Args objs) {
+    co_await UIWindowBase::EnterAnim(animComplete, callBack, objs);
+    co_await NextFrame();
+}
+
+Task FashionTryOnWindow::PauserAnim(UIAnimCallBack animComplete, UICallBack callBack, Args objs) {
+    co_await UIWindowBase::PauserAnim(animComplete, callBack, objs);
+    co_await NextFrame();
+}
+
 Task FashionTryOnWindow::ExitAnim(UIAnimCallBack animComplete, UICallBack callBack, Args objs) {
     co_await UIWindowBase::ExitAnim(animComplete, callBack, objs);
     co_await NextFrame();

@@ -18,6 +18,9 @@ public:
     void Describe(Fields& fields) override;
     using UIWindowBase::OnOpen;
     void OnOpen(const Args& objs) override;
+    // Each step waits a frame after the usual one; leaving then lets the level go on.
+    Task EnterAnim(UIAnimCallBack animComplete, UICallBack callBack, Args objs) override;
+    Task PauserAnim(UIAnimCallBack animComplete, UICallBack callBack, Args objs) override;
     Task ExitAnim(UIAnimCallBack animComplete, UICallBack callBack, Args objs) override;
     /// Also lets the level go on when the window is shut without its exit animation, as a scene change does.
     void OnClose() override;

@@ -88,6 +88,11 @@ Task FashionWindow::ExitAnim(UIAnimCallBack animComplete, UICallBack callBack, A
     co_await WindowShell::ExitAnim(animComplete, callBack, objs);
 }
 
+Task FashionWindow::PauserAnim(UIAnimCallBack animComplete, UICallBack callBack, Args objs) {
+    co_await WindowShell::PauserAnim(animComplete, callBack, objs);
+    co_await NextFrame();
+}
+
 void FashionWindow::OnClose() {
     WindowShell::OnClose();
     FashionDialog->AfterHide();

@@ -59,6 +59,8 @@ public:
     // Each plays its clip, and only then completes as any window does.
     Task EnterAnim(UIAnimCallBack animComplete, UICallBack callBack, Args objs) override;
     Task ExitAnim(UIAnimCallBack animComplete, UICallBack callBack, Args objs) override;
+    /// The usual pause, then a frame.
+    Task PauserAnim(UIAnimCallBack animComplete, UICallBack callBack, Args objs) override;
 
 private:
     Ref<game::FashionDialog> FashionDialog;
