@@ -1,4 +1,5 @@
 #include "drive/commands.h"
+#include "drive/game/level_change.h"
 #include "engine/scene/scenes.h"
 #include "foundation/events/event_center.h"
 #include "level/chapters/game_chapter_manager.h"
@@ -58,8 +59,10 @@ Json Start(Session& session, const Words& words) {
 
     const auto booted = [] { return SaveDataManager::IsLoaded(); };
     if (!session.RunUntil(booted, kLoadTimeLimit)) throw Error("the game did not start");
+    const bool isStartingUp = LoadingManager::Instance().isStartApp;
+    if (!isStartingUp) AwaitSteadyRun(session);
     const Ref<GameManager> before = GameManager::Instance();
-    if (LoadingManager::Instance().isStartApp) {
+    if (isStartingUp) {
         StartUpInto(chapter, level, difficulty);
     } else {
         LeaveFor(chapter, level, difficulty);

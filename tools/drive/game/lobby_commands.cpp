@@ -1,4 +1,5 @@
 #include "drive/commands.h"
+#include "drive/game/level_change.h"
 #include "drive/game/window_samples.h"
 #include "foundation/localisation/language_manager.h"
 #include "foundation/localisation/text_keys.h"
@@ -48,6 +49,7 @@ Json Lobby(Session& session, const Words&) {
     RunUntil(session, SaveDataManager::IsLoaded, "the saved record");
     PassFirstSteps();
     if (!LoadingManager::Instance().isStartApp) {
+        AwaitSteadyRun(session);
         if (!UniversalDialog::Instance()) AbandonRun();
     } else if (UIManager::GetUI<PrivacyUIWindow>()) {
         session.Run("tap Accept");

@@ -1,0 +1,38 @@
+#include "level/level_fixture.h"
+
+namespace game::testing {
+namespace {
+
+using RunShortCutsTest = LevelFixture;
+
+// A won level fades out for a second and then loads the next one by itself; a short cut that ends the run must not
+// meet that load half way, whenever it comes.
+TEST_F(RunShortCutsTest, EndARunAtAnyMomentOfTheChangeToTheNextLevel) {
+    constexpr int kChangeFrames = 120;
+    for (const std::string shortCut : {"lobby", "start 1 5 0"}) {
+        for (int frames = 0; frames <= kChangeFrames; frames += 5) {
+            SCOPED_TRACE(Format("{0} after {1} frames", shortCut, frames));
+            Do("start 1 1 0");
+            EventCenter::Broadcast(MyEventType::GameWin);
+            session->RunFrames(frames);
+            Do(shortCut);
+            Do("wait 1.5");
+            const Json state = State();
+            ASSERT_EQ(state.Get("faults").AsInt(), 0);
+            EXPECT_EQ(state.Get("level").AsInt(), shortCut == "lobby" ? 0 : 5);
+            EXPECT_EQ(state.Get("scene").AsText() == "MainScene", shortCut == "lobby");
+        }
+    }
+}
+
+TEST_F(RunShortCutsTest, RefuseWhileACardOfTheHostHoldsTheGame) {
+    Do("start 1 1 0\nopen GameResurgenceWindow\nwait 1\ntap VideoBtn");
+    for (const char* shortCut : {"lobby", "start 1 2 0"}) {
+        EXPECT_TRUE(HasText(Try(shortCut).Get("error").AsText(), "tap Host/Close")) << shortCut;
+    }
+    Do("wait 5\ntap Host/Close\nstart 1 2 0");
+    EXPECT_EQ(State().Get("level").AsInt(), 2);
+}
+
+}  // namespace
+}  // namespace game::testing
