@@ -4,6 +4,7 @@
 
 #include "actors/enemies/base_boss_entity.h"
 #include "actors/hero/player_entity.h"
+#include "desktop/application.h"
 #include "drive/commands.h"
 #include "drive/game/autoplay/habits.h"
 #include "drive/game/autoplay/sight.h"
@@ -30,6 +31,8 @@ constexpr float kSettleSeconds = 0.6f;  ///< For a window to finish opening.
 constexpr float kIdleSeconds = 1.5f;    ///< Longer than any gap between two popups.
 constexpr float kStallSeconds = 60;
 constexpr float kLongestLevel = 600;
+constexpr float kLongestCard = 30;  ///< A rewarded video, with time to spare.
+constexpr float kRewardDelay = 3;
 constexpr const char* kSettlement = "GameOverWindow";
 
 bool IsOnGuide() { return GuideManager::Existing() && GuideManager::Instance().IsOnGuide(); }
@@ -75,6 +78,20 @@ Json Autoplay::Play(float mostSeconds) {
         session.RunFrames(kFramesPerTurn);
         seconds += kTurnSeconds;
         CheckProgress();
+    }
+    // A card of the host holds the game until it is closed, as a player would see it through before stopping.
+    bool sawCard = false;
+    for (float held = 0; session.App().IsInBackground() && held < kLongestCard; held += kTurnSeconds) {
+        sawCard = true;
+        Act();
+        session.RunFrames(kFramesPerTurn);
+        seconds += kTurnSeconds;
+    }
+    // A video's revive comes a moment after its card has gone.
+    for (float held = 0; sawCard && result == "lost" && !IsShowing(kSettlement) && held < kRewardDelay;
+         held += kTurnSeconds) {
+        session.RunFrames(kFramesPerTurn);
+        seconds += kTurnSeconds;
     }
     Joystick::Hold({});
     if (!WaitingWindows().empty()) session.RunSeconds(kSettleSeconds);
