@@ -65,4 +65,19 @@ void PrivacyUIWindow::Describe(Fields& fields) {
 
 void PrivacyUIWindow::OnOpen() { PrivacyManager->Init(); }
 
+Task PrivacyUIWindow::EnterAnim(UIAnimCallBack animComplete, UICallBack callBack, Args objs) {
+    co_await UIWindowBase::EnterAnim(animComplete, callBack, objs);
+    co_await EndOfFrame();
+}
+
+Task PrivacyUIWindow::PauserAnim(UIAnimCallBack animComplete, UICallBack callBack, Args objs) {
+    co_await UIWindowBase::PauserAnim(animComplete, callBack, objs);
+    co_await EndOfFrame();
+}
+
+Task PrivacyUIWindow::ExitAnim(UIAnimCallBack animComplete, UICallBack callBack, Args objs) {
+    co_await UIWindowBase::ExitAnim(animComplete, callBack, objs);
+    co_await EndOfFrame();
+}
+
 }  // namespace game

@@ -35,6 +35,10 @@ class PrivacyUIWindow : public UIWindowBase {
 public:
     void Describe(Fields& fields) override;
     void OnOpen() override;
+    // Each step is the usual one, and ends a frame later.
+    Task EnterAnim(UIAnimCallBack animComplete, UICallBack callBack, Args objs) override;
+    Task PauserAnim(UIAnimCallBack animComplete, UICallBack callBack, Args objs) override;
+    Task ExitAnim(UIAnimCallBack animComplete, UICallBack callBack, Args objs) override;
 
 private:
     Ref<game::PrivacyManager> PrivacyManager;
