@@ -29,4 +29,19 @@ void NetWorkRetryUIWindow::Retry() {
     if (!RunRetries()) UIManager::CloseUIWindow<NetWorkRetryUIWindow>();
 }
 
+Task NetWorkRetryUIWindow::EnterAnim(UIAnimCallBack animComplete, UICallBack callBack, Args objs) {
+    co_await UIWindowBase::EnterAnim(animComplete, callBack, objs);
+    co_await EndOfFrame();
+}
+
+Task NetWorkRetryUIWindow::PauserAnim(UIAnimCallBack animComplete, UICallBack callBack, Args objs) {
+    co_await UIWindowBase::PauserAnim(animComplete, callBack, objs);
+    co_await EndOfFrame();
+}
+
+Task NetWorkRetryUIWindow::ExitAnim(UIAnimCallBack animComplete, UICallBack callBack, Args objs) {
+    co_await UIWindowBase::ExitAnim(animComplete, callBack, objs);
+    co_await EndOfFrame();
+}
+
 }  // namespace game
