@@ -50,4 +50,19 @@ void NewVerUpdateTipWindow::OnUpdateClickCB() {
 
 void NewVerUpdateTipWindow::Close() { UIManager::CloseUIWindow<NewVerUpdateTipWindow>(); }
 
+Task NewVerUpdateTipWindow::EnterAnim(UIAnimCallBack animComplete, UICallBack callBack, Args objs) {
+    co_await UIWindowBase::EnterAnim(animComplete, callBack, objs);
+    co_await EndOfFrame();
+}
+
+Task NewVerUpdateTipWindow::PauserAnim(UIAnimCallBack animComplete, UICallBack callBack, Args objs) {
+    co_await UIWindowBase::PauserAnim(animComplete, callBack, objs);
+    co_await EndOfFrame();
+}
+
+Task NewVerUpdateTipWindow::ExitAnim(UIAnimCallBack animComplete, UICallBack callBack, Args objs) {
+    co_await UIWindowBase::ExitAnim(animComplete, callBack, objs);
+    co_await EndOfFrame();
+}
+
 }  // namespace game

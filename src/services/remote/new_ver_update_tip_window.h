@@ -18,6 +18,11 @@ public:
     void OnOpen() override;
     void OnUpdateClickCB();
 
+    // Each step is the usual one, and ends a frame later.
+    Task EnterAnim(UIAnimCallBack animComplete, UICallBack callBack, Args objs) override;
+    Task PauserAnim(UIAnimCallBack animComplete, UICallBack callBack, Args objs) override;
+    Task ExitAnim(UIAnimCallBack animComplete, UICallBack callBack, Args objs) override;
+
 private:
     void Close();
 
