@@ -1,6 +1,7 @@
 #include "engine/render/material.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/rect_transform.h"
 #include "equipment/model/equip_tools.h"
 #include "level/guide/guide_id.h"
 #include "level/guide/guide_manager.h"
@@ -99,7 +100,7 @@ TEST_F(GuideTest, LetsOneTapThroughToTheHighlightedControlAndTalksOn) {
     Assets::Define("Test/Page", R"(
 rect: stretch
 children:
-  - {name: Wanted, use: UI/Kit/MainButton, rect: {size: [200, 100], pivot: [0, 0], at: [40, 300]}}
+  - {name: Wanted, use: UI/Kit/MainButton, rect: {size: [200, 100], pivot: [0, 0], at: [40, -600]}}
   - {name: Other, use: UI/Kit/MainButton})");
     const Ref<SceneObject> layer = UIManager::UILayerManager()->GetUICameraDataByKey().m_NormalLayerParent;
     const Ref<SceneObject> page = Instantiate(Assets::Load<Template>("Test/Page")->Root(), layer);
@@ -110,12 +111,19 @@ children:
           "{actionType: Click, actionValue: Wanted, messageValue: Here}, {actionType: Dialogue, messageValue: Good}");
     Wait(1.5f);
     const Vec4 cutOut = Mask()->GetComponent<Image>()->GetMaterial()->GetVector("_Center");
-    for (int i = 0; i < 4; ++i) EXPECT_NEAR(cutOut[i], Vec4(40, 300, 240, 400)[i], 1);
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(cutOut[i], Vec4(40, -600, 240, -500)[i], 1);
+    // Her box, which would stand over the control, moves off it, and her picture is left out.
+    const Rect box = RectTransform::Of(*Mask()->At("Dialog/Speaker"))->ScreenRect();
+    const Rect aim = RectTransform::Of(*page->At("Wanted"))->ScreenRect();
+    EXPECT_TRUE(box.min.y > aim.max.y || box.max.y < aim.min.y);
+    EXPECT_TRUE(Shows("Here"));
+    EXPECT_FALSE(Mask()->At("Dialog/Speaker/Portrait")->IsActive());
     EXPECT_FALSE(Try("tap Other").Get("ok").Dump() == "true");
     Do("tap Wanted\nwait 2");
     EXPECT_EQ(taps, 1);
     EXPECT_TRUE(Shows("Good"));
     EXPECT_TRUE(CanGoOn());
+    EXPECT_TRUE(Mask()->At("Dialog/Speaker/Portrait")->IsActive());
 }
 
 TEST_F(GuideTest, TheFirstLobbyLeadsToALevelForTheWeapon) {

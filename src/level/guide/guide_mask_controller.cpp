@@ -83,6 +83,7 @@ void GuideMaskController::SetGuideTarget(Ref<SceneObject> gameObject, const std:
         m_guideDialogController->ShowLeftContent(messageKey, false, false);
     }
     CutOut(gameObject, sizeOffset);
+    if (!messageKey.empty()) m_guideDialogController->KeepClearOf(*gameObject->GetComponent<RectTransform>());
 }
 
 void GuideMaskController::SetGuideTarget(const std::string& messageKey) {
