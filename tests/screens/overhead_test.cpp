@@ -84,7 +84,9 @@ TEST_F(OverheadTest, TheHerosBarFollowsItAndShowsItsHealth) {
 TEST_F(OverheadTest, APropsNameShowsWithinThirtyUnits) {
     const Ref<BaseInfo> crate = SceneObject::Create("Crate")->AddComponent<BaseInfo>();
     crate->name = "Crate";
+    Ref<SceneObject> label;
     ObjectPool::Instance().AsyncGetObject("ObjectInfo", "ObjectInfo", [&](Ref<SceneObject> object) {
+        label = object;
         const Ref<ObjectInfoItem> bar = object->GetComponent<ObjectInfoItem>();
         bar->baseInfo = crate;
         bar->Show(1.f);
@@ -94,6 +96,9 @@ TEST_F(OverheadTest, APropsNameShowsWithinThirtyUnits) {
         Do("wait 0.1");
         EXPECT_EQ(Shows("Crate"), shown) << distance;
     }
+    // Drawn before the hero's bar, which it would cover when the hero walks over it.
+    EXPECT_EQ(label->Parent(), Hero()->figureInfo->Object()->Parent());
+    EXPECT_LT(label->SiblingIndex(), Hero()->figureInfo->Object()->SiblingIndex());
 }
 
 TEST_F(OverheadTest, AMarkersLabelAndBarStayClearOfTheHeroWhoStandsInIt) {

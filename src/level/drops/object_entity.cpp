@@ -70,7 +70,7 @@ void ObjectEntity::GetName(const Shared<DropInfo>& shown) {
 }
 
 void ObjectEntity::AdoptLabel(Ref<SceneObject> label) {
-    overhead::Attach(*label);
+    overhead::AttachBehind(*label);
     label->SetLocalScale(Vec3(1));
     infoItem = label->GetComponent<ObjectInfoItem>();
     infoItem->baseInfo = objectInfo;

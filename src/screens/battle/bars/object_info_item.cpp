@@ -36,7 +36,7 @@ void ObjectInfoItem::Awake() {
 void ObjectInfoItem::OnEnable() { _camera = Camera::Main(); }
 
 // Not in `Awake`: the pool takes a new bar in after that, and would keep the canvas's scale and turn.
-void ObjectInfoItem::Start() { overhead::Attach(*Object()); }
+void ObjectInfoItem::Start() { overhead::AttachBehind(*Object()); }
 
 void ObjectInfoItem::LateUpdate() {
     if (!baseInfo) return;

@@ -32,6 +32,11 @@ void Attach(SceneObject& bar) {
     bar.SetLocalRotation({});
 }
 
+void AttachBehind(SceneObject& label) {
+    Attach(label);
+    label.SetAsFirstSibling();
+}
+
 void FitToScreen(SceneObject& bar) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;

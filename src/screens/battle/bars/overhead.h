@@ -18,6 +18,9 @@ Vec3 CanvasPoint(const Camera& camera, const SceneObject& anchor, float height);
 void Place(SceneObject& bar, Ref<Camera> camera, const SceneObject& anchor, float height);
 /// Hangs `bar` under the level's canvas, if there is one.
 void Attach(SceneObject& bar);
+/// The same for a label on the ground, which goes behind every bar and number, so that the hero walking over a
+/// pickup keeps their health in view.
+void AttachBehind(SceneObject& label);
 /// Sizes the parts of a new bar for this screen, as the windows are. The bar's own scale is left to its owner.
 void FitToScreen(SceneObject& bar);
 /// Whether the hero, if there is one, is near enough to read the label of `owner`.
