@@ -162,7 +162,7 @@ Task TimeStampTimerManager::FetchNetworkTime() {
         co_await Http::Reply(call);
         if (call->Response().Failed() || !CorrectClock(call->Response().Header("DATE"))) continue;
         bChecking = false;
-        UIManager::CloseUIWindow(kRetryWindow, true);
+        if (UIManager::GetUI(kRetryWindow)) UIManager::CloseUIWindow(kRetryWindow, true);
         ResumeTimers();
         co_return;
     }
