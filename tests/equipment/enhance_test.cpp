@@ -238,7 +238,16 @@ TEST_F(Combine, ThreeJewelsBecomeOneWhateverIsTappedMeanwhile) {
     EXPECT_THAT(Listed(), ElementsAre("T1", "x3", "T2", "x2"));
     EXPECT_TRUE(Shows("Brilliant Ruby"));
 
-    Do("tap Combine\ntap Input1\ntap Jewel1\ntap CloseButton\nwait 1.5");
+    // The jewels change hands with the payment, while the list waits for the animation.
+    const EquipList jewels = EquipTools::GetEquipsByType(AllEquipType::Jewel);
+    const auto chosen = std::ranges::find_if(jewels, [](const auto& jewel) { return jewel->strConfigIndex() == "A2"; });
+    const std::string made = (*chosen)->strNextConfigIndex();
+    Tap("Combine");
+    EXPECT_EQ(EquipTools::GetEquipCountByIndex("A2"), 2);
+    EXPECT_EQ(EquipTools::GetEquipCountByIndex(made), 1);
+    EXPECT_THAT(Listed(), ElementsAre("T1", "x3", "T2", "x2"));
+
+    Do("tap Input1\ntap Jewel1\ntap CloseButton\nwait 1.5");
     EXPECT_TRUE(IsOpen("AwardWindow"));
     EXPECT_THAT(Listed(), ElementsAre("T1", "x3", "T2", "x2", "T3", "x1"));
     EXPECT_EQ(Account().UserDiamond(), 10);

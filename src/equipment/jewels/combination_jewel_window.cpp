@@ -165,6 +165,8 @@ void CombinationJewelWindow::OnCombinClickCB() {
     if (!Account().UseDiamond(ParseInt(txt_price->GetText()), UseDiamondTo::HeCheng, true)) return;
     objCombinBT->SetActive(false);
     bIsCombining = true;
+    // The jewels change hands with the payment, so that no save in the meantime keeps one without the other.
+    Exchange();
     PlayMerge();
     PlaySound(sound::kCombine);
     CoroutineManager::WaitForSeconds(kMergeSeconds, {this, &CombinationJewelWindow::FinishMerge});
@@ -195,15 +197,18 @@ void CombinationJewelWindow::FinishMerge() {
         IconOf(slot)->SetActive(true);
         IconOf(slot)->SetLocalPosition(Vec3(0));
     }
+    ItemTools::ShowPendingAwards();
+    ReportResult();
+    OnOpen();
+}
+
+void CombinationJewelWindow::Exchange() {
     EquipManager& manager = EquipManager::Instance();
     const EquipList group = dicJewel.At(equipInfosCombination->strConfigIndex());
     manager.SaveOnceAfter([&] {
         for (int index = 0; index < kJewelsPerMerge; ++index) manager.DelEquip(group.at(index), false);
         ItemTools::AddAward(ItemType::Jewel, equipInfosCombinationResult->strConfigIndex(), 1, "UnKnow", true);
     });
-    ItemTools::ShowPendingAwards();
-    ReportResult();
-    OnOpen();
 }
 
 void CombinationJewelWindow::ReportResult() const {

@@ -33,6 +33,8 @@ private:
     void ShowGroup(Ref<SceneObject> cell, const EquipList& group);
     void Deselect();
     void ShowResult(const std::string& index);
+    /// Takes three jewels of the chosen group and grants the one that they make.
+    void Exchange();
     void PlayMerge();
     void FinishMerge();
     void ReportResult() const;
