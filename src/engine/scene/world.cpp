@@ -1,6 +1,8 @@
 #include "engine/scene/world.h"
 
+#if defined(__GLIBC__)
 #include <malloc.h>
+#endif
 
 #include "engine/core/log.h"
 #include "engine/scene/cloner.h"
@@ -139,7 +141,9 @@ void World::ReplaceScene(Ref<SceneObject> scene, const std::function<void()>& wh
     RunDestruction();
     // The allocator keeps the pages that the old scene freed, scattered among live blocks, and a scene built in
     // other sizes cannot reuse them all: resident memory would creep up from level to level.
+#if defined(__GLIBC__)
     malloc_trim(0);
+#endif
     whenEmpty();
 
     SceneObject& shell = Cloner::Clone(*scene, nullptr, SceneObject::Home::Nowhere);
