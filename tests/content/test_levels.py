@@ -10,8 +10,10 @@ sys.path[:0] = [str(ROOT / "content"), str(ROOT / "tools/content")]
 from Levels import _layouts, _life, _recipe, _tasks  # noqa: E402
 from Levels._description import Chapter, District, Level  # noqa: E402
 
-# A laser across the whole range of the first beacon of a relay, and spikes in that of the second.
-TRAPPED = _life.placed(_layouts.PROMENADE, _life.laser(28, length=30), _life.spikes(70, 0), _life.barrels(84, -10))
+# Lasers across the whole range of the first beacon of a relay, and spikes in that of the second: without care for
+# the traps, both beacons of a relay would land in reach of one.
+TRAPPED = _life.placed(_layouts.PROMENADE, _life.laser(28, length=30), _life.spikes(70, 0), _life.barrels(84, -10),
+                       _life.laser(35, length=30), _life.spikes(73, 5))
 
 
 def planned(kind, layout):
