@@ -201,6 +201,7 @@ void DownloadMgr::Complete(int chapter) {
 // The queue jump
 
 Task DownloadMgr::ServeJump(int chapter) {
+    waitRetry = false;
     const Shared<PackOperation> query = ThePacks().GetDownloadSize(GetChapterLabel(chapter));
     co_await EndOf(query);
     Log::Info(Format("DownloadMgr:: 插队下载章节{0}大小:{1}", chapter, query->Size()));
@@ -236,6 +237,7 @@ Task DownloadMgr::OfferRetry() {
     Log::Info("无网提示");
     co_await Seconds(kPromptDelay);
     UIManager::OpenUIWindow<NetWorkRetryUIWindow>();
+    waitRetry = true;
     co_await Seconds(kPromptDelay);
     while (UIManager::GetUI<NetWorkRetryUIWindow>()) {
         co_await Seconds(kPromptPoll);

@@ -73,6 +73,7 @@ private:
     bool bDownloading = false;  ///< A pass is running.
     bool bM2 = false;           ///< Another pack has taken the first half of the loading percentage.
     float fUsedTime = 0;        ///< Seconds spent on the present download.
+    bool waitRetry = false;     ///< The player has been asked to retry the chapter that a level waits for.
 };
 
 }  // namespace game
