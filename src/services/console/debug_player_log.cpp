@@ -31,6 +31,7 @@ constexpr Color kErrorRed{1, 0.36f, 0.33f, 1};
 }  // namespace
 
 void DebugPlayerLog::Init() {
+    BaseSinglton::Init();
     Object()->KeepAcrossScenes();
     tabList = {"Data", "Playing", "Log", "Error"};
     activeTabIndex = kData;
