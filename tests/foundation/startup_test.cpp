@@ -89,13 +89,17 @@ TEST_F(Startup, EachLeaveSavesOnceAndReportsThePlayTimeSinceTheReturn) {
     Boot();
     EXPECT_EQ(Engine::Current().targetFrameRate, 30);
     std::vector<int> played;
+    std::vector<std::int64_t> leftAt;
     int returns = 0;
-    EventCenter::Addlistener(MyEventType::ApplicationPaused,
-                             Action<float>([&](float s) { played.push_back(RoundToInt(s)); }));
+    EventCenter::Addlistener(MyEventType::ApplicationPaused, Action<float>([&](float s) {
+                                 played.push_back(RoundToInt(s));
+                                 leftAt.push_back(SaveDataManager::GetLong("EixtGameTime"));
+                             }));
     EventCenter::Addlistener(MyEventType::ApplicationContinue, Action<>([&] { ++returns; }));
 
     Do("wait 7\nleave 100\nwait 2");
-    EXPECT_NEAR(SaveDataManager::GetLong("EixtGameTime"), kStartTime + 7, 1);
+    ASSERT_EQ(Count(leftAt), 1);
+    EXPECT_NEAR(leftAt[0], kStartTime + 7, 1);
     EXPECT_THAT(Preferences::GetString("PlayerSaveData"), HasSubstr("EixtGameTime"));
     Engine::Current().SetPaused(true);
     Do("quit");

@@ -6,6 +6,7 @@
 #include "progression/offline/off_line_config.h"
 #include "progression/offline/off_line_ui_window.h"
 #include "shop/store/stor_data.h"
+#include "support/drive_process.h"
 #include "ui/windows/ui_manager.h"
 
 namespace game::testing {
@@ -93,6 +94,22 @@ TEST_F(OfflineTest, TheLobbyOffersThemAfterTimeAway) {
     Do("leave 300\nwait 2");
     EXPECT_FALSE(IsOpen("OffLineUIWindow"));
     Do("leave 3600\nuntil OffLineUIWindow 5\nwait 0.5\ntap Claim\nuntil AwardWindow 1");
+}
+
+TEST(OfflineRestartTest, AnAbsenceIsRewardedOnceEvenIfTheGameDiesAfterTheReturn) {
+    const TempDir folder;
+    {
+        DriveProcess game(folder.Path(), {"--now", "1800000000"});
+        game.Do("profile 2\nleave 10800\nuntil OffLineUIWindow 5\nwait 0.5\ntap Claim\nuntil AwardWindow 1\nwait 3");
+        game.Kill();
+    }
+    DriveProcess game(folder.Path(), {"--now", "1800014400"});
+    bool offered = false;
+    for (int popup = 0; popup < 4; ++popup) {
+        offered |= game.Do("wait 3\nstate").At("windows").Dump().find("OffLineUIWindow") != std::string::npos;
+        game.Try("tap Panel/Close");
+    }
+    EXPECT_FALSE(offered);
 }
 
 }  // namespace

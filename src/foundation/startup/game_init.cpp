@@ -155,6 +155,9 @@ Task GameInit::AfterGameConfigLoaded() {
     Log::Info(Format("GameInit::进入游戏时间====={0}", now));
     const std::int64_t leftAt = SaveDataManager::GetLong(kLeaveTimeKey);
     if (leftAt == 0) co_return;
+    // The return uses up the leave: a start after a crash must not reward the same absence again. The record is not
+    // saved here, so that the cleared time reaches the device together with what the player then claims.
+    SaveDataManager::SetLong(kLeaveTimeKey, 0);
 
     const std::int64_t offline = now - leftAt;
     Log::Info(Format("GameInit::离线时间====={0}秒", offline));
