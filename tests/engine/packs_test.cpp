@@ -174,5 +174,28 @@ TEST_F(PacksTest, ABundleOpensFromAFileOrFromMemoryAndOtherBytesDoNot) {
     }
 }
 
+TEST_F(PacksTest, ABundleWithABitOfAMemberChangedOpensWithTheSameTextsOrNotAtAll) {
+    Build("--bundle " + In("update.zip"));
+    const std::string bytes = ReadFile(In("update.zip")).value();
+    // The first member's data follows its local header, whose name and extra field have the lengths at 26 and 28.
+    const auto little = [&](std::size_t at) {
+        return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8;
+    };
+    const std::size_t begin = 30 + little(26) + little(28);
+    const std::size_t length = little(18) | little(20) << 16;
+    ASSERT_GT(length, 0u);
+    for (std::size_t at = begin; at < begin + length; ++at) {
+        for (int bit = 0; bit < 8; ++bit) {
+            std::string damaged = bytes;
+            damaged[at] = static_cast<char>(damaged[at] ^ (1 << bit));
+            // Bits of the compressed stream that follow its end, or the final-block flag, change nothing read.
+            if (const Shared<Bundle> bundle = Bundle::OpenMemory(damaged)) {
+                EXPECT_EQ(bundle->LoadText("ConfigTableHotUpdate/Prices.txt")->text, "Id\n7\n")
+                    << "byte " << at << " bit " << bit;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine
