@@ -121,6 +121,15 @@ TEST_F(Windows, OnlyAnAnimatedCloseCallsBackAndRestoresTheWindowBelow) {
     EXPECT_EQ(UIManager::ShowingCount(), 1);
 }
 
+TEST_F(Windows, AnAnimatedCloseEndsEvenIfItsCallbackThrows) {
+    const auto page = Open("Page");
+    UIManager::CloseUIWindow(page, true, [](Ref<UIWindowBase>, const Args&) { throw Error("slip"); });
+    EXPECT_THAT(TakeFaults(), ElementsAre("slip"));
+    EXPECT_FALSE(Shows(page));
+    EXPECT_EQ(UIManager::GetNormalUICount(), 0);
+    EXPECT_EQ(Open("Page"), page);
+}
+
 TEST_F(Windows, ASecondOpeningIsRefusedReplacesOrAddsAnInstance) {
     EXPECT_TRUE(Open("Page"));
     EXPECT_FALSE(Open("Page"));

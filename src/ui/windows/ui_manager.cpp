@@ -179,8 +179,10 @@ void UIManager::CloseUIWindow(Ref<UIWindowBase> ui, bool isPlayAnim, const UICal
     RemoveUI(ui);
     if (!isPlayAnim) return CloseUIWindowCallBack(ui, objs);
 
+    // A callback that throws must not leave the window in sight on its stack, where it could be neither closed nor
+    // opened again.
     const auto completion = [callback](Ref<UIWindowBase> closed, const Args& values) {
-        callback(closed, values);
+        RunGuarded("", [&] { callback(closed, values); });
         CloseUIWindowCallBackPlayAnim(closed, values);
     };
     ui->windowStatus = Status::CloseAnim;
