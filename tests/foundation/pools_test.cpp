@@ -1,3 +1,4 @@
+#include "engine/render/material.h"
 #include "engine/scene/scenes.h"
 #include "foundation/assets/factory.h"
 #include "foundation/assets/prefab_shotp.h"
@@ -33,6 +34,7 @@ protected:
             {{"names.txt", "name\nCoin\tProps/Coin\nProps/Bomb\tProps/Coin\nBaoXiang\tProps/Coin\nLost\tNowhere"},
              {"Props/Coin", "position: [1, 2, 3]"},
              {"Resources/Prefab/Figure/Player_1", "tag: Player"},
+             {"Resources/Paint", "class: Material"},
              {"Scenes/Empty", "children: []"}});
         ContentManager::Instance().dicPrefabShotp = ContentManager::LoadDataStr<PrefabShotp>("names.txt");
     }
@@ -122,6 +124,16 @@ TEST_F(Pools, TheFactoryKnowsATemplateByItsNameOrFileName) {
     RunFrames(2);
     EXPECT_EQ(got.back()->Tag(), "Player");
     EXPECT_TRUE(got.back()->IsActive());
+}
+
+TEST_F(Pools, ABuiltInResourceOfAnotherClassArrivesAsNothing) {
+    std::vector<bool> found;
+    Factory::Instance().LoadAsync<Material>("Prefab/Figure/Player_1",
+                                            [&](auto paint) { found.push_back(bool(paint)); });
+    Factory::Instance().LoadAsync<SceneObject>("Paint", [&](auto object) { found.push_back(bool(object)); });
+    Factory::Instance().LoadAsync<Material>("Paint", [&](auto paint) { found.push_back(bool(paint)); });
+    RunFrames(2);
+    EXPECT_EQ(found, (std::vector{false, false, true}));
 }
 
 TEST_F(Pools, TheGoldVaultsChestsFollowItsWave) {

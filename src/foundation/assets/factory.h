@@ -28,7 +28,8 @@ public:
     /// Copies a built-in resource. With `isAsync` it returns nothing, and the copy goes to `action` later.
     Ref<SceneObject> CreatePrefab(const std::string& _path, bool isAsync = false, Created action = {});
 
-    /// Hands a built-in resource to `action` next frame; for a template, a copy of it.
+    /// Hands a built-in resource to `action` next frame; for a template, a copy of it. One of another class, or none,
+    /// arrives as nothing.
     template <class T>
     void LoadAsync(std::string path, Action<ResMgr::Loaded<T>> action) {
         StartTask(ResLoadAsync<T>(std::move(path), std::move(action)));
@@ -37,9 +38,12 @@ public:
     template <class T>
     Task ResLoadAsync(std::string path, Action<ResMgr::Loaded<T>> action) {
         co_await NextFrame();
-        ResMgr::Loaded<T> result = ResMgr::untyped::Cast<T>(Assets::LoadResource<Asset>(path));
+        const Shared<Asset> asset = Assets::LoadResource<Asset>(path);
+        ResMgr::Loaded<T> result;
         if constexpr (std::same_as<T, SceneObject>) {
-            if (result) result = Instantiate(result);
+            if (const Shared<Template> original = asset.As<Template>()) result = Instantiate(original->Root());
+        } else {
+            result = asset.As<T>();
         }
         action(result);
     }
