@@ -16,6 +16,7 @@ protected:
         UseContent({{"ConfigTable/A.txt", "built-in a", "Group"},
                     {"ConfigTable/B.txt", "built-in b"},
                     {"Crate", "name: Crate", "Group"},
+                    {"Barrel", "name: Barrel", "Crate"},
                     {"Paint", "class: Material"}});
     }
 
@@ -41,6 +42,43 @@ TEST_F(AssetLoader, ALabelGivesItsAssetsOfOneClass) {
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(ResMgr::LoadAssetLabel("Group").size(), 2u);
     EXPECT_ANY_THROW(ResMgr::LoadAsset<Asset>("Group"));
+}
+
+TEST_F(AssetLoader, AnAddressAskedForAsALabelGivesItsOneAssetOrNothing) {
+    EXPECT_TRUE(ResMgr::LoadAsset<SceneObject>("Crate"));
+    ResMgr::LoadAssetLabelSync<SceneObject>("Crate");
+    EXPECT_ERROR(ResMgr::LoadAssetLabel<SceneObject>("Crate"), "one asset, not a list");
+    EXPECT_ERROR(ResMgr::LoadAssetLabelSync<SceneObject>("Crate", [&](auto) { ++calls; }), "one asset, not a list");
+
+    EXPECT_FALSE(ResMgr::LoadAsset<SceneObject>("Nowhere"));
+    EXPECT_EQ(TakeFaults().size(), 1u);
+    EXPECT_TRUE(ResMgr::LoadAssetLabel("Nowhere").empty());
+    ResMgr::LoadAssetLabelSync("Nowhere", [&](auto found) { calls += 1 + Count(found); });
+    EXPECT_EQ(calls, 1);
+
+    // A blocking request waits for the running load of the entry, whatever its form.
+    ResMgr::LoadAssetSync<SceneObject>("Barrel");
+    EXPECT_ERROR(ResMgr::LoadAssetLabel("Barrel"), "one asset, not a list");
+    RunFrames();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(AssetLoader, ARunningLoadAskedForInTheOtherFormIsAskedForAgain) {
+    std::vector<std::string> names;
+    ResMgr::LoadAssetLabelSync<SceneObject>("Crate", [&](auto barrels) {
+        for (const Ref<SceneObject>& barrel : barrels) names.push_back(barrel->Name());
+    });
+    ResMgr::LoadAssetSync<SceneObject>("Crate", [&](Ref<SceneObject> crate) { names.push_back(crate->Name()); });
+    ResMgr::LoadAssetSync<SceneObject>("Crate");
+    EXPECT_TRUE(names.empty());
+    RunFrames();
+    EXPECT_EQ(names, (std::vector<std::string>{"Barrel", "Crate"}));
+
+    // The entry keeps the label's list.
+    ResMgr::LoadAssetSync<SceneObject>("Crate");
+    EXPECT_ERROR(ResMgr::LoadAssetSync<SceneObject>("Crate", count), "a list, not one asset");
+    EXPECT_ERROR(ResMgr::LoadAsset<SceneObject>("Crate"), "a list, not one asset");
+    EXPECT_EQ(calls, 0);
 }
 
 TEST_F(AssetLoader, AFailureStaysCachedUntilUnload) {

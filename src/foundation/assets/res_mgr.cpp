@@ -11,6 +11,7 @@ namespace game::ResMgr {
 namespace {
 
 using untyped::AssetList;
+using untyped::Result;
 
 /// One load, of an address or of a label.
 struct Handle {
@@ -18,7 +19,7 @@ struct Handle {
     bool isDone = false;
     AssetList assets;  ///< For an address, its asset or nothing.
 
-    Shared<Asset> Single() const { return assets.empty() ? nullptr : assets.front(); }
+    Result Of(const std::string& key) const { return {key, isLabel, assets}; }
 
     /// The first result stands, whether it came by a blocking load or a callback.
     void Complete(AssetList result) {
@@ -33,15 +34,40 @@ struct Cache : System {
 
 OrderedMap<std::string, Shared<Handle>>& Handles() { return Engine::Get<Cache>().dicHandle; }
 
-/// Addresses and labels share the cache, so a key can be only one of the two.
+AssetList OneOrNone(Shared<Asset> asset) { return asset ? AssetList{std::move(asset)} : AssetList{}; }
+
+/// Addresses and labels share the cache: a new entry takes the form of the request that makes it.
 Shared<Handle> HandleOf(const std::string& key, bool isLabel) {
     Shared<Handle>& handle = Handles()[key];
     if (!handle) {
         handle = MakeShared<Handle>();
         handle->isLabel = isLabel;
     }
-    if (handle->isLabel != isLabel) throw Error(Format("'{0}' was asked for as an address and as a label", key));
     return handle;
+}
+
+/// Blocks until the entry's load has finished, in the form that the entry was made with.
+Result Wait(const std::string& key, const Shared<Handle>& handle) {
+    if (!handle->isDone) handle->Complete(handle->isLabel ? Assets::LoadLabel(key) : OneOrNone(Assets::LoadAny(key)));
+    return handle->Of(key);
+}
+
+void LoadLater(const std::string& key, bool isLabel, Action<AssetList> done) {
+    if (isLabel) return Assets::LoadLabelLater(key, std::move(done));
+    Assets::LoadLater(key, [done](Shared<Asset> asset) { done(OneOrNone(std::move(asset))); });
+}
+
+void RequestEntry(const std::string& key, bool isLabel, Action<Result> over) {
+    const Shared<Handle> handle = HandleOf(key, isLabel);
+    if (handle->isDone) return over(handle->Of(key));
+    if (handle->isLabel != isLabel) {
+        // The running load has the other form, so the caller gets a load of its own, which the cache does not keep.
+        return LoadLater(key, isLabel, [key, isLabel, over](AssetList assets) { over({key, isLabel, assets}); });
+    }
+    LoadLater(key, isLabel, [key, handle, over](AssetList assets) {
+        handle->Complete(std::move(assets));
+        over(handle->Of(key));
+    });
 }
 
 std::optional<std::string> ReadFromBundle(const std::string& address) {
@@ -57,39 +83,25 @@ std::optional<std::string> ReadFromBundle(const std::string& address) {
 
 void LoadLog(const std::string&) {}
 
-Shared<Asset> untyped::Load(const std::string& address) {
+Result untyped::Load(const std::string& address) {
     LoadLog(address);
-    const Shared<Handle> handle = HandleOf(address, false);
-    if (!handle->isDone) handle->Complete({Assets::LoadAny(address)});
-    return handle->Single();
+    return Wait(address, HandleOf(address, false));
 }
 
-AssetList untyped::LoadLabel(const std::string& label) {
+Result untyped::LoadLabel(const std::string& label) {
     LoadLog(label);
-    const Shared<Handle> handle = HandleOf(label, true);
-    if (!handle->isDone) handle->Complete(Assets::LoadLabel(label));
-    return handle->assets;
+    return Wait(label, HandleOf(label, true));
 }
 
-void untyped::Request(const std::string& address, Action<Shared<Asset>> over) {
+void untyped::Request(const std::string& address, Action<Result> over) {
     LoadLog(address);
     if (!Handles().Contains(address)) Log::Info("加载:" + address);
-    const Shared<Handle> handle = HandleOf(address, false);
-    if (handle->isDone) return over(handle->Single());
-    Assets::LoadLater(address, [handle, over](Shared<Asset> asset) {
-        handle->Complete({std::move(asset)});
-        over(handle->Single());
-    });
+    RequestEntry(address, false, std::move(over));
 }
 
-void untyped::RequestLabel(const std::string& label, Action<AssetList> over) {
+void untyped::RequestLabel(const std::string& label, Action<Result> over) {
     LoadLog(label);
-    const Shared<Handle> handle = HandleOf(label, true);
-    if (handle->isDone) return over(handle->assets);
-    Assets::LoadLabelLater(label, [handle, over](AssetList assets) {
-        handle->Complete(std::move(assets));
-        over(handle->assets);
-    });
+    RequestEntry(label, true, std::move(over));
 }
 
 std::string LoadTextConf(const std::string& p) {

@@ -27,10 +27,17 @@ namespace untyped {
 
 using AssetList = std::vector<Shared<Asset>>;
 
-Shared<Asset> Load(const std::string& address);
-AssetList LoadLabel(const std::string& label);
-void Request(const std::string& address, Action<Shared<Asset>> over);
-void RequestLabel(const std::string& label, Action<AssetList> over);
+/// What the load of a key gave. An address and a label of one name share the first load, whichever form it had.
+struct Result {
+    std::string key;
+    bool isList = false;  ///< Whether a label load made it.
+    AssetList assets;     ///< For an address, its asset; empty when the load found nothing.
+};
+
+Result Load(const std::string& address);
+Result LoadLabel(const std::string& label);
+void Request(const std::string& address, Action<Result> over);
+void RequestLabel(const std::string& label, Action<Result> over);
 
 template <class T>
 Loaded<T> Cast(const Shared<Asset>& asset) {
@@ -51,32 +58,48 @@ std::vector<Loaded<T>> Filter(const AssetList& assets) {
     return matching;
 }
 
+/// The one asset of an address. Nothing stays nothing, and a label's list throws.
+template <class T>
+Loaded<T> One(const Result& result) {
+    if (result.assets.empty()) return nullptr;
+    if (result.isList) throw Error(Format("'{0}' was loaded as a label: a list, not one asset", result.key));
+    return Cast<T>(result.assets.front());
+}
+
+/// The assets of a label that are a `T`. Nothing gives none, and an address's one asset throws.
+template <class T>
+std::vector<Loaded<T>> List(const Result& result) {
+    if (result.assets.empty()) return {};
+    if (!result.isList) throw Error(Format("'{0}' was loaded as an address: one asset, not a list", result.key));
+    return Filter<T>(result.assets);
+}
+
 }  // namespace untyped
 
 template <class T>
 Loaded<T> LoadAsset(const std::string& p) {
-    return untyped::Cast<T>(untyped::Load(p));
+    return untyped::One<T>(untyped::Load(p));
 }
 
 /// Does not block, despite its name: `over` runs inside the call if the asset is cached, and otherwise next frame.
 template <class T>
 void LoadAssetSync(const std::string& p, Action<Loaded<T>> over = {}) {
-    untyped::Request(p, [over](Shared<Asset> asset) {
-        if (over) over(untyped::Cast<T>(asset));
+    untyped::Request(p, [over](const untyped::Result& result) {
+        if (over) over(untyped::One<T>(result));
     });
 }
 
 /// The label's assets of that class.
 template <class T = Asset>
 std::vector<Loaded<T>> LoadAssetLabel(const std::string& p) {
-    return untyped::Filter<T>(untyped::LoadLabel(p));
+    return untyped::List<T>(untyped::LoadLabel(p));
 }
 
 /// Calls back as `LoadAssetSync` does.
 template <class T = Asset>
 void LoadAssetLabelSync(const std::string& p, Action<std::vector<Loaded<T>>> over = {}) {
-    untyped::RequestLabel(p, [over](untyped::AssetList assets) {
-        if (over) over(untyped::Filter<T>(assets));
+    untyped::RequestLabel(p, [over](const untyped::Result& result) {
+        if (over) over(untyped::List<T>(result));
     });
 }
 
