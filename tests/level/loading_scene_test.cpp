@@ -4,6 +4,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "foundation/assets/res_mgr.h"
+#include "foundation/events/event_center.h"
 #include "foundation/time/time_stamp_timer_manager.h"
 #include "level/guide/guide_id.h"
 #include "level/loading/level_manager.h"
@@ -66,6 +68,25 @@ TEST_F(LoadingScene, ALaterPassWaitsForNetworkTimeAndClosesTheWindowsOnItsWayToT
     EXPECT_EQ(UIManager::ShowingCount(), 0);
     EXPECT_FALSE(LoadingUI::Instance);
     EXPECT_TRUE(TimeStampTimerManager::Instance().INetworkState());
+}
+
+TEST_F(LoadingScene, ALevelPreloadsItsLabelsWithoutWaitingForThem) {
+    Start();
+    Tracked listener;
+    std::vector<std::string> loaded;
+    std::vector<std::string> loadedWhenAnnounced;
+    // Asked for as the level is announced, the preloaded labels are still on their way.
+    const auto askAgain = [&](int chapter, int) {
+        for (const std::string& label : {std::string("Config"), Format("FXC{0}", chapter)}) {
+            const auto heard = [&loaded, label](auto) { loaded.push_back(label); };
+            ResMgr::LoadAssetLabelSync(label, Action<std::vector<Shared<Asset>>>(&listener, heard));
+        }
+        loadedWhenAnnounced = loaded;
+    };
+    EventCenter::Addlistener(MyEventType::EnterLevel, Action<int, int>(&listener, askAgain));
+    Do("start 2 1 0\nwait 0.1");
+    EXPECT_THAT(loadedWhenAnnounced, ::testing::IsEmpty());
+    EXPECT_THAT(loaded, ::testing::ElementsAre("Config", "FXC2"));
 }
 
 }  // namespace

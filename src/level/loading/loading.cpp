@@ -85,6 +85,7 @@ void Loading::Start() {
 // The first pass
 
 void Loading::StartApp() {
+    bLoadConfigAsset = true;
     for (int chapter = 0; chapter <= kLastChapter; ++chapter) dicNeedPreload[chapter] = true;
     const bool ready = RunStartupStep([] {
         ResMgr::LoadHotupdate();
@@ -192,10 +193,11 @@ Task Loading::LoadSceneAsync(std::string address) {
 void Loading::AnnounceLevel() {
     const int chapter = LevelManager::Instance().chapter;
     const int level = LevelManager::Instance().level;
-    if (std::exchange(bLoadConfigAsset, false)) ResMgr::LoadAssetLabel("Config");
+    // Preloads only fill the cache, so the level does not wait for them.
+    if (std::exchange(bLoadConfigAsset, false)) ResMgr::LoadAssetLabelSync("Config");
     if (std::exchange(dicNeedPreload[chapter], false)) {
         try {
-            ResMgr::LoadAssetLabel(Format("FXC{0}", chapter));
+            ResMgr::LoadAssetLabelSync(Format("FXC{0}", chapter));
         } catch (const std::exception& error) {
             Log::Fault(std::string("标签加载失败:") + error.what());
         }
