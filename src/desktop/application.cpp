@@ -79,7 +79,9 @@ void Application::Quit() {
     if (ended) return;
     ended = true;
     engine.Quit();
-    failed = !Preferences::Flush() || StartupFailure();
+    // A save that the disk refused has been logged and told; like any handled error, it does not fail the run.
+    Preferences::Flush();
+    failed = StartupFailure().has_value();
 }
 
 }  // namespace game

@@ -27,7 +27,7 @@ public:
     /// Lets the game save, and ends it. Harmless the second time.
     void Quit();
     bool HasEnded() const { return ended; }
-    /// Non-zero if the start-up was stopped or the last save failed.
+    /// Non-zero if the start-up was stopped.
     int ExitStatus() const { return failed ? 1 : 0; }
 
 private:

@@ -116,7 +116,7 @@ TEST_F(PurchaseTest, AnOrderIsNotConsumedUntilTheSaveSucceeds) {
     std::filesystem::remove(Preferences::FilePath());
     std::filesystem::create_directories(Preferences::FilePath() + "/in-the-way");
     Report(kOrder);
-    EXPECT_FALSE(TakeFaults().empty());
+    EXPECT_TRUE(Logged("The game could not be saved"));
     EXPECT_TRUE(billing->consumed.empty());
 
     std::filesystem::remove_all(Preferences::FilePath());

@@ -7,7 +7,6 @@
 #include <cstring>
 #include <filesystem>
 
-#include "engine/core/error.h"
 #include "engine/core/text.h"
 
 namespace engine {
@@ -24,8 +23,9 @@ struct Descriptor {
     const int id;
 };
 
-Error Failure(const char* verb, const std::string& path) {
-    return Error(Format("cannot {0} {1}: {2}", verb, path, std::strerror(errno)));
+FileError Failure(const char* verb, const std::string& path) {
+    const int code = errno;
+    return FileError(Format("cannot {0} {1}: {2}", verb, path, std::strerror(code)), code);
 }
 
 bool WriteDurably(const Descriptor& file, std::string_view bytes) {
@@ -56,7 +56,7 @@ void ReplaceFile(const std::string& path, std::string_view bytes) {
     const std::string temporary = path + ".tmp";
     const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
     if (!WriteDurably(file, bytes) || rename(temporary.c_str(), path.c_str()) != 0) {
-        const Error failure = Failure("write", path);
+        const FileError failure = Failure("write", path);
         unlink(temporary.c_str());
         throw failure;
     }

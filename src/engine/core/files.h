@@ -4,12 +4,22 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/error.h"
+
 namespace engine {
 
-/// A whole file, or nothing if it does not exist. Throws if it exists and cannot be read.
+/// The system refused a file operation: the disk is full, access is denied. Not a slip, so callers may handle it.
+class FileError : public Error {
+public:
+    FileError(const std::string& message, int code) : Error(message), code(code) {}
+
+    int code;  ///< The system's error number.
+};
+
+/// A whole file, or nothing if it does not exist. Throws a `FileError` if it exists and cannot be read.
 std::optional<std::string> ReadFile(const std::string& path);
 
-/// Replaces a file atomically and durably. Throws if it cannot, and then leaves the old file whole.
+/// Replaces a file atomically and durably. Throws a `FileError` if it cannot, and then leaves the old file whole.
 void ReplaceFile(const std::string& path, std::string_view bytes);
 
 /// The folder of the running program; the built content lies in its "content".

@@ -1,5 +1,6 @@
 #include "engine/platform/preferences.h"
 
+#include <cerrno>
 #include <limits>
 
 #include "engine/core/files.h"
@@ -47,6 +48,7 @@ public:
     bool frozen = false;
     int openScopes = 0;
     bool flushOwed = false;
+    Event<WriteError> onWrite;
 
 private:
     Json values;
@@ -54,6 +56,20 @@ private:
 
 Store& TheStore() { return Engine::Get<Store>(); }
 Json& Values() { return TheStore().Values(); }
+
+WriteError Write() {
+    try {
+        ReplaceFile(FilePath(), Values().Dump());
+        return WriteError::None;
+    } catch (const FileError& error) {
+        // The disk or its rights, not the game: the player is told, and play goes on.
+        Log::Error(std::string("The game could not be saved: ") + error.what());
+        return WriteErrorOf(error.code);
+    } catch (const std::exception& error) {
+        Log::Fault(std::string("The game could not be saved: ") + error.what());
+        return WriteError::Other;
+    }
+}
 
 void Set(std::string_view key, Json value) {
     Json& stored = Values()[key];
@@ -97,8 +113,25 @@ bool Flush() {
     if (store.frozen) return false;
     store.flushOwed = store.openScopes > 0;
     if (store.flushOwed) return true;
-    store.changed = !Guard("The game could not be saved", [] { ReplaceFile(FilePath(), Values().Dump()); });
+    const WriteError error = Write();
+    store.changed = error != WriteError::None;
+    // A flush may run in a destructor, so nothing that hears of it may throw past here.
+    Guard("A listener to the saved game failed", [&] { store.onWrite(error); });
     return !store.changed;
+}
+
+Event<WriteError>& OnWrite() { return TheStore().onWrite; }
+
+WriteError WriteErrorOf(int code) {
+    switch (code) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return WriteError::NoSpace;
+        case EACCES:
+        case EPERM:
+        case EROFS: return WriteError::NoPermission;
+        default: return WriteError::Other;
+    }
 }
 
 bool IsFlushed() { return !TheStore().changed; }

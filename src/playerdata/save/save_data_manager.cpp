@@ -4,19 +4,31 @@
 
 #include "engine/core/stopwatch.h"
 #include "engine/platform/preferences.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scenes.h"
 #include "foundation/json/json_tools.h"
+#include "foundation/localisation/language_manager.h"
+#include "foundation/types/level_types.h"
+#include "playerdata/save/save_texts.h"
+#include "screens/popups/tips.h"
+#include "ui/windows/ui_manager.h"
 
 namespace game {
 
 namespace {
 
 constexpr const char* kPreferenceKey = "PlayerSaveData";
+constexpr float kNotSavedSeconds = 4;
+
+using WriteError = Preferences::WriteError;
 
 using Texts = OrderedMap<std::string, std::string>;
 
 struct Tables {
     Texts m_saveDataSource;                 ///< What the next forced save writes.
     std::map<std::string, Any> m_saveData;  ///< The values that were last read or written.
+    bool failureTold = false;               ///< The player has heard of a failed write since the last good one.
+    std::optional<WriteError> untold;       ///< A failed write that waits for a screen to be told on.
 };
 
 /// Empty until a load has succeeded. Never destroyed: the last save is made while the process ends.
@@ -28,6 +40,48 @@ std::optional<Tables>& Store() {
 Tables& Loaded() {
     if (!Store()) throw Error("the saved record has not been loaded");
     return *Store();
+}
+
+int NotSavedText(WriteError error) {
+    switch (error) {
+        case WriteError::NoSpace: return text::kNotSavedNoSpace;
+        case WriteError::NoPermission: return text::kNotSavedNoPermission;
+        default: return text::kNotSaved;
+    }
+}
+
+/// A screen that the player will look at for a while: not the game's end, nor the loading scene, which closes every
+/// window when it gives way.
+bool CanTellNow() {
+    return !Engine::Current().IsQuitting() && Scenes::ActiveName() != ToText(SceneType::Loading) &&
+           Scenes::FindComponent<UIManager>();
+}
+
+void TellUntold() {
+    if (!Store() || !Store()->untold || !CanTellNow()) return;
+    const WriteError error = *std::exchange(Store()->untold, std::nullopt);
+    Store()->failureTold = true;
+    UIManager::OpenUIWindow<TipsUIWindow>({Localised(NotSavedText(error)), kNotSavedSeconds});
+}
+
+void TellOnScene(std::string) { TellUntold(); }
+
+/// Once a write has failed the player hears of it, and of no further failure until a write has landed again.
+void HearWrite(WriteError error) {
+    if (!Store()) return;
+    Tables& tables = *Store();
+    if (error == WriteError::None) {
+        tables.failureTold = false;
+        tables.untold.reset();
+    } else if (!tables.failureTold && !tables.untold) {
+        tables.untold = error;
+        TellUntold();
+    }
+}
+
+void ListenToWrites() {
+    if (!Preferences::OnWrite().Contains(&HearWrite)) Preferences::OnWrite() += &HearWrite;
+    if (!Scenes::OnActivated().Contains(&TellOnScene)) Scenes::OnActivated() += &TellOnScene;
 }
 
 Texts ParseRecord(const std::string& record) {
@@ -48,6 +102,7 @@ void SaveDataManager::Load() {
     const std::string record = Preferences::GetString(kPreferenceKey);
     try {
         Store() = Tables{ParseRecord(record), {}};
+        ListenToWrites();
     } catch (const std::exception& error) {
         Log::Error("存档出现问题");
         Log::Error(error.what());

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 
 #include "engine/core/files.h"
@@ -17,6 +18,14 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::ThrowsMessage;
+
+using WriteError = Preferences::WriteError;
+
+/// Writes down how each write ended.
+struct WriteWitness : Tracked {
+    void Hear(WriteError error) { heard.push_back(error); }
+    std::vector<WriteError> heard;
+};
 
 class PreferencesTest : public EngineFixture {
 protected:
@@ -85,24 +94,45 @@ TEST_F(PreferencesTest, NothingIsWrittenAfterTheStartUpWasStopped) {
     EXPECT_THAT(TakeFaults(), ElementsAre("bad save"));
 }
 
-TEST_F(PreferencesTest, AFullDiskIsReportedAndLeavesTheOldFile) {
+/// Runs `step` while no file may grow beyond `bytes`.
+template <class Step>
+void WithFilesUpTo(rlim_t bytes, Step step) {
+    rlimit unlimited{};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    const rlimit tight{bytes, unlimited.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    step();
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+}
+
+TEST_F(PreferencesTest, AFullDiskIsToldAndLeavesTheOldFile) {
+    WriteWitness witness;
+    Preferences::OnWrite() += {&witness, &WriteWitness::Hear};
     Preferences::SetString("save", "old");
     Preferences::Flush();
     Preferences::SetString("save", std::string(200'000, 'n'));
 
-    rlimit unlimited{};
-    getrlimit(RLIMIT_FSIZE, &unlimited);
-    const rlimit tight{100'000, unlimited.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
-    const bool flushed = Preferences::Flush();
-    setrlimit(RLIMIT_FSIZE, &unlimited);
+    bool flushed = true;
+    WithFilesUpTo(100'000, [&] { flushed = Preferences::Flush(); });
 
     EXPECT_FALSE(flushed);
-    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("could not be saved")));
+    EXPECT_FALSE(Preferences::IsFlushed());
+    EXPECT_THAT(TakeFaults(), ElementsAre());
+    EXPECT_TRUE(Logged("The game could not be saved"));
     EXPECT_EQ(FileText(), R"({"save":"old"})");
     EXPECT_TRUE(Preferences::Flush());
+    EXPECT_TRUE(Preferences::Flush());
     EXPECT_GT(FileText().size(), 200'000u);
+    EXPECT_THAT(witness.heard, ElementsAre(WriteError::None, WriteError::NoSpace, WriteError::None));
+}
+
+TEST_F(PreferencesTest, ARefusedWriteIsToldByItsCause) {
+    const std::pair<int, WriteError> causes[] = {{ENOSPC, WriteError::NoSpace},     {EDQUOT, WriteError::NoSpace},
+                                                 {EFBIG, WriteError::NoSpace},      {EACCES, WriteError::NoPermission},
+                                                 {EPERM, WriteError::NoPermission}, {EROFS, WriteError::NoPermission},
+                                                 {EIO, WriteError::Other}};
+    for (const auto& [code, error] : causes) EXPECT_EQ(Preferences::WriteErrorOf(code), error) << code;
 }
 
 std::string SaveOfRound(int round) { return std::string(300'000, static_cast<char>('a' + round % 26)); }
