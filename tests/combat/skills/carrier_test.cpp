@@ -1,3 +1,4 @@
+#include "combat/effects/fx_handle.h"
 #include "combat/skills/skill_fixture.h"
 
 namespace game::testing {
@@ -96,6 +97,45 @@ TEST_F(CarrierTest, EndsItsEffectsAndSurvivesAMissingOne) {
     EXPECT_EQ(EffectCount("Mark"), 2);
     caster->Object()->SetActive(false);
     EXPECT_EQ(EffectCount("Mark"), 1);
+}
+
+TEST_F(CarrierTest, ACastWithoutATargetNeedsOneOnlyForWhatItPlacesByTheTarget) {
+    struct Case {
+        std::string placement;
+        bool needsTarget;
+    };
+    const Case cases[] = {
+        {"PositionRelativeType: Self, RotationRelativeType: Self", false},
+        {"PositionRelativeType: WorldRelativePosition", false},
+        // A followed node reads neither relative type.
+        {"Parent: SelfPosition, PositionRelativeType: Target, RotationRelativeType: Target", false},
+        {"PositionRelativeType: TargetPosition", true},
+        {"RotationRelativeType: Target", true},
+        {"Parent: Target", true},
+        {"Parent: TargetPosition", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.placement);
+        const float lossBefore = HeroLoss();
+        const auto caster =
+            AddCaster("[{LengthTime: 5, Actions: [{EffectIndex: 1, Action: " + kHurt + "}]}]", {5, 0, 0},
+                      "effectPlayInfos: [{Name: Mark, Position: [0, 0, 2], " + c.placement + "}]");
+        const auto ctx = caster->skillAble->CreateContext(nullptr);
+        if (c.needsTarget) {
+            EXPECT_THROW(caster->skillAble->StartSkill(0, ctx), Error);
+            EXPECT_TRUE(Logged("the skill has no target"));
+            EXPECT_EQ(HeroLoss(), lossBefore);
+            continue;
+        }
+        caster->skillAble->StartSkill(0, ctx);
+        ASSERT_EQ(ctx->EffectHandles.size(), 1u);
+        EXPECT_EQ(HeroLoss(), lossBefore + 10) << "the entry goes on to its action";
+        RunSeconds(0.1f);
+        const Ref<SceneObject> effect = ctx->EffectHandles.front()->fxGameObject();
+        ASSERT_TRUE(effect);
+        if (c.placement.starts_with("PositionRelativeType: Self")) EXPECT_TRUE(IsNear(effect->Position(), {5, 0, 2}));
+        caster->skillAble->StopAllSkill(true);
+    }
 }
 
 TEST_F(CarrierTest, ReportsAFailingEntryAndDropsTheCast) {

@@ -4,9 +4,29 @@
 
 namespace game {
 
+namespace {
+
+/// Whether the effect hangs under or follows the target, or is measured from it. A node that is followed is the whole
+/// placement, so then the two relative types are not read.
+bool PlacedByTarget(const EffectPlayInfo& effect) {
+    const auto fromTarget = [](RelativeType type) {
+        return type == RelativeType::Target || type == RelativeType::TargetPosition;
+    };
+    switch (effect.Parent) {
+        case ParentNodeType::Target:
+        case ParentNodeType::TargetPosition: return true;
+        case ParentNodeType::SelfPosition: return false;
+        default: return fromTarget(effect.PositionRelativeType) || fromTarget(effect.RotationRelativeType);
+    }
+}
+
+}  // namespace
+
 Shared<FXHandle> PlayCastEffect(const EffectPlayInfo& effect, const SkillContext& ctx, Vec3 point, EffectLoad load) {
     if (effect.Name.empty()) return nullptr;
-    return EffectManager::PlayEffect(effect, ctx.SelfNode(), ctx.TargetNode(), point, load == EffectLoad::AtOnce);
+    // A cast without a target still plays what is placed by its caster or its aimed point.
+    const Ref<SceneObject> target = ctx.target || PlacedByTarget(effect) ? ctx.TargetNode() : nullptr;
+    return EffectManager::PlayEffect(effect, ctx.SelfNode(), target, point, load == EffectLoad::AtOnce);
 }
 
 Shared<FXHandle> PlayEntryEffect(const Skill& skill, SkillContext& ctx, const Skill::ActionInfo& entry, Vec3 point,
