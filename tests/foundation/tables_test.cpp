@@ -34,6 +34,43 @@ TEST(TableReader, SplitsTextIntoCells) {
     EXPECT_EQ(CsvFileReader::ReadAll("\nId\n").rows, Rows{{"Id"}});
 }
 
+/// `text` after a byte-order mark, in units of `width` bytes: UTF-16 for 2, UTF-32 for 4.
+std::string Encoded(std::u32string_view text, int width, bool bigEndian) {
+    std::string bytes;
+    const auto put = [&](std::uint32_t unit) {
+        for (int i = 0; i < width; ++i) bytes += static_cast<char>(unit >> 8 * (bigEndian ? width - 1 - i : i));
+    };
+    put(0xFEFF);
+    for (const char32_t c : text) {
+        if (width == 2 && c >= 0x10000) {
+            put(0xD800 + ((c - 0x10000) >> 10));
+            put(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            put(c);
+        }
+    }
+    return bytes;
+}
+
+TEST(TableReader, ReadsTheEncodingThatItsByteOrderMarkNames) {
+    const std::u32string table = U"Id\tName\r\n1\ta金\U0001F600";
+    const std::pair<std::string, std::string> cases[] = {
+        {"UTF-8", EncodeUtf8(table)},
+        {"UTF-8 with a mark", "\xEF\xBB\xBF" + EncodeUtf8(table)},
+        {"UTF-16 LE", Encoded(table, 2, false)},
+        {"UTF-16 BE", Encoded(table, 2, true)},
+        {"UTF-32 LE", Encoded(table, 4, false)},
+        {"UTF-32 BE", Encoded(table, 4, true)},
+    };
+    for (const auto& [encoding, bytes] : cases) {
+        EXPECT_EQ(CsvFileReader::ReadAll(bytes).rows, (Rows{{"1", "a金\U0001F600"}})) << encoding;
+    }
+
+    // A unit beyond the last character and a cut-off unit each become one replacement character.
+    const std::string broken = Encoded(std::u32string{U'a', 0x110000, U'b'}, 4, false);
+    EXPECT_EQ(CsvFileReader::ReadAll(broken + "c", 0).rows, (Rows{{"a\uFFFDb\uFFFD"}}));
+}
+
 TEST(TableReader, TreatsEmptyLinesAsAsked) {
     const std::pair<EmptyLineBehavior, Rows> cases[] = {
         {EmptyLineBehavior::EmptyColumn, {{"a"}, {""}, {"b"}}},

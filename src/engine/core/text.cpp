@@ -84,6 +84,22 @@ std::u32string DecodeUtf16(std::string_view bytes, bool bigEndian) {
     return characters;
 }
 
+std::u32string DecodeUtf32(std::string_view bytes, bool bigEndian) {
+    std::u32string characters;
+    for (std::size_t at = 0; at < bytes.size(); at += 4) {
+        if (at + 4 > bytes.size()) {
+            characters += kReplacement;
+            break;
+        }
+        char32_t c = 0;
+        for (int i = 0; i < 4; ++i)
+            c |= char32_t{static_cast<unsigned char>(bytes[at + i])} << 8 * (bigEndian ? 3 - i : i);
+        const bool valid = c <= 0x10FFFF && (c < kHighSurrogates || c >= kBeyondSurrogates);
+        characters += valid ? c : kReplacement;
+    }
+    return characters;
+}
+
 }  // namespace
 
 std::optional<int> TryParseInt(std::string_view text) { return TryParse<int>(text); }
@@ -151,6 +167,10 @@ int Utf16Length(std::string_view text) {
 }
 
 std::string DecodeTextFile(std::string_view bytes) {
+    using namespace std::string_view_literals;
+    // The UTF-32 little-endian mark begins with the UTF-16 one, so it is looked for first.
+    if (bytes.starts_with("\xFF\xFE\0\0"sv)) return EncodeUtf8(DecodeUtf32(bytes.substr(4), false));
+    if (bytes.starts_with("\0\0\xFE\xFF"sv)) return EncodeUtf8(DecodeUtf32(bytes.substr(4), true));
     if (bytes.starts_with("\xFF\xFE")) return EncodeUtf8(DecodeUtf16(bytes.substr(2), false));
     if (bytes.starts_with("\xFE\xFF")) return EncodeUtf8(DecodeUtf16(bytes.substr(2), true));
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);

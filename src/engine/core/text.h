@@ -76,7 +76,7 @@ std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view characters);
 /// The length in 16-bit units.
 int Utf16Length(std::string_view text);
-/// A text file's bytes as valid UTF-8, honouring a UTF-8 or UTF-16 byte-order mark.
+/// A text file's bytes as valid UTF-8, honouring a UTF-8, UTF-16 or UTF-32 byte-order mark.
 std::string DecodeTextFile(std::string_view bytes);
 
 }  // namespace engine
