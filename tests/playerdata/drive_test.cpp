@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "equipment/model/equip_tools.h"
 #include "playerdata/account/user_data_manager.h"
 #include "playerdata/rewards/item_manager.h"
 #include "support/drive_process.h"
@@ -25,6 +26,30 @@ TEST(SavedAccount, RewardsSurviveARestart) {
     EXPECT_EQ(game.Do("saved propInfos_Data").At("value").AsText(),
               R"({"propInfos":[{"propType":"YaoJi1","Number":2,"grade":1}]})");
     EXPECT_TRUE(game.Do("saved Absent").At("value").IsNull());
+}
+
+using GiveCommand = testing::GameFixture;
+
+TEST_F(GiveCommand, AnswersACodeThatNamesNoItemWithWhatIsWrongWithIt) {
+    Do("lobby");
+    const std::pair<std::string, std::string> cases[] = {
+        {"Gun_9_9", "Gun_9_9 names no equipment: Gun has no quality 9 at tier 9"},
+        {"Hat_1_1", "Hat_1_1 names no equipment: there is no kind Hat"},
+        {"Jewel_1_1", "Jewel_1_1 names no equipment: there is no kind Jewel"},
+        {"Gun_x_1", "Gun_x_1 is not an equipment code, which is kind_quality_tier as in Gun_4_2"},
+        {"A99", "A99 names no jewel: no row of the jewel table has that index"},
+    };
+    for (const auto& [code, error] : cases) {
+        const engine::Json answer = Try("give " + code + " 1");
+        EXPECT_FALSE(answer.At("ok").AsBool()) << code;
+        EXPECT_EQ(answer.Get("error").Dump(), engine::Json(error).Dump()) << code;
+    }
+    const auto pieces = [] { return Count(EquipTools::GetAllEquipInfos()); };
+    const int before = pieces();
+    Do("give Gun_4_2 1");
+    EXPECT_EQ(pieces(), before + 1);
+    Do("give A7 2");
+    EXPECT_EQ(State().At("faults").AsInt(), 0);
 }
 
 using BagItems = testing::GameFixture;

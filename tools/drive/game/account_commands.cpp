@@ -1,4 +1,6 @@
 #include "drive/commands.h"
+#include "equipment/manager/equip_manager.h"
+#include "equipment/model/equip_content.h"
 #include "playerdata/account/user_data_manager.h"
 #include "playerdata/rewards/item_manager.h"
 #include "playerdata/rewards/item_tools.h"
@@ -9,10 +11,46 @@ namespace {
 
 bool AccountIsLoaded() { return UserDataManager::Existing() && UserDataManager::Instance().isInstance; }
 
-/// "Gun_4_2" is equipment, "A7" a jewel and "3" a fashion; anything else must be a prop.
+const OrderedMap<std::string, IntTable<EquipTxt>>& EquipmentTables() {
+    return EquipManager::Instance().equipContent->DicEquipConfig;
+}
+
+/// Kind, quality and tier, each with a row in its kind's table.
+void RequireEquipment(const std::string& code) {
+    const std::vector<std::string> parts = Split(code, '_');
+    const auto number = [&parts](std::size_t at) { return parts.size() == 3 ? TryParseInt(parts[at]) : std::nullopt; };
+    const std::optional<int> quality = number(1), tier = number(2);
+    if (!quality || !tier) {
+        throw Error(Format("{0} is not an equipment code, which is kind_quality_tier as in Gun_4_2", code));
+    }
+    const std::string& kind = parts[0];
+    // The jewels share the tables, but their codes are their indexes.
+    if (kind == subclass::kJewel || !EquipmentTables().Contains(kind)) {
+        throw Error(Format("{0} names no equipment: there is no kind {1}", code, kind));
+    }
+    if (!EquipmentTables().At(kind).Contains(EquipTxt::IdOf(*tier, *quality))) {
+        throw Error(Format("{0} names no equipment: {1} has no quality {2} at tier {3}", code, kind, *quality, *tier));
+    }
+}
+
+void RequireJewel(const std::string& code) {
+    for (const auto& [id, row] : EquipmentTables().At(subclass::kJewel)) {
+        if (row->strConfigIndex == code) return;
+    }
+    throw Error(code + " names no jewel: no row of the jewel table has that index");
+}
+
+/// "Gun_4_2" is equipment, "A7" a jewel and "3" a fashion; anything else must be a prop. A code that names none of
+/// them throws, saying why.
 ItemType KindOf(const std::string& code) {
-    if (HasText(code, "_")) return ItemType::Equip;
-    if (code.starts_with('A') && TryParseInt(code.substr(1))) return ItemType::Jewel;
+    if (HasText(code, "_")) {
+        RequireEquipment(code);
+        return ItemType::Equip;
+    }
+    if (code.starts_with('A') && TryParseInt(code.substr(1))) {
+        RequireJewel(code);
+        return ItemType::Jewel;
+    }
     if (TryParseInt(code)) return ItemType::Fashion;
     ItemManager::GetViewItemInfo(code);
     return ItemType::Prop;
