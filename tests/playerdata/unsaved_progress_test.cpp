@@ -94,5 +94,14 @@ TEST_F(UnsavedProgress, ASaveThatFailsWhileLeavingIsToldOnReturnAndOneWhileQuitt
     EXPECT_THAT(TakeFaults(), ::testing::IsEmpty());
 }
 
+using UnsavedStart = testing::GameFixture;
+
+TEST_F(UnsavedStart, AFailureOnTheLoadingScreenIsToldOnTheScreenThatFollows) {
+    Start();
+    OnAFullDisk([this] { Do("start 2 2 0\nwait 0.5"); });
+    EXPECT_THAT(Do("look").At("texts").Dump(), HasSubstr(kNoSpace));
+    EXPECT_THAT(TakeFaults(), ::testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace game
