@@ -1,12 +1,11 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include "engine/core/files.h"
 #include "engine/platform/preferences.h"
+#include "engine/scene/scenes.h"
 #include "playerdata/save/save_data_manager.h"
 #include "screens/popups/tips.h"
+#include "support/full_disk.h"
 #include "support/game_fixture.h"
 #include "ui/windows/ui_manager.h"
 
@@ -19,16 +18,10 @@ using Save = SaveDataManager;
 constexpr const char* kNoSpace = "Your progress could not be saved: the device is out of space.";
 constexpr const char* kNoPermission = "Your progress could not be saved: the game may not write to its files.";
 
-/// Runs `step` while no file may grow beyond a few bytes, so that every save fails as on a full disk.
+/// Runs `step` while every save fails as on a full disk.
 template <class Step>
 void OnAFullDisk(Step step) {
-    rlimit unlimited{};
-    getrlimit(RLIMIT_FSIZE, &unlimited);
-    const rlimit tight{16, unlimited.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
-    step();
-    setrlimit(RLIMIT_FSIZE, &unlimited);
+    engine::testing::WithFilesUpTo(16, step);
 }
 
 class UnsavedProgress : public testing::GameFixture {
@@ -98,6 +91,8 @@ using UnsavedStart = testing::GameFixture;
 
 TEST_F(UnsavedStart, AFailureOnTheLoadingScreenIsToldOnTheScreenThatFollows) {
     Start();
+    // The loading screen closes every window as it gives way, so a tip shown on it would never be read.
+    ASSERT_TRUE(session->RunUntil([] { return static_cast<bool>(Scenes::FindComponent<UIManager>()); }, 10));
     OnAFullDisk([this] { Do("start 2 2 0\nwait 0.5"); });
     EXPECT_THAT(Do("look").At("texts").Dump(), HasSubstr(kNoSpace));
     EXPECT_THAT(TakeFaults(), ::testing::IsEmpty());

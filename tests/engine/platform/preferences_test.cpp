@@ -11,6 +11,7 @@
 #include "engine/core/files.h"
 #include "engine/platform/startup.h"
 #include "support/engine_fixture.h"
+#include "support/full_disk.h"
 
 namespace engine::testing {
 namespace {
@@ -92,18 +93,6 @@ TEST_F(PreferencesTest, NothingIsWrittenAfterTheStartUpWasStopped) {
     EXPECT_FALSE(Preferences::Flush());
     EXPECT_EQ(FileText(), "");
     EXPECT_THAT(TakeFaults(), ElementsAre("bad save"));
-}
-
-/// Runs `step` while no file may grow beyond `bytes`.
-template <class Step>
-void WithFilesUpTo(rlim_t bytes, Step step) {
-    rlimit unlimited{};
-    getrlimit(RLIMIT_FSIZE, &unlimited);
-    const rlimit tight{bytes, unlimited.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
-    step();
-    setrlimit(RLIMIT_FSIZE, &unlimited);
 }
 
 TEST_F(PreferencesTest, AFullDiskIsToldAndLeavesTheOldFile) {
