@@ -12,6 +12,7 @@
 #include "engine/core/maths.h"
 #include "engine/core/ordered_map.h"
 #include "engine/core/random.h"
+#include "engine/core/static_state.h"
 #include "engine/core/task.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"

@@ -52,7 +52,7 @@ TEST_F(ExperienceTest, ADeadHeroChoosesAtTheRevivalUnlessTheRunHasEnded) {
     }
 }
 
-class MerchantTest : public DropsFixture, public Tracked {
+class MerchantTest : public DropsFixture {
 protected:
     void SetUp() override {
         EnterQuietLevel();

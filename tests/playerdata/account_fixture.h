@@ -29,6 +29,10 @@ public:
 
     static inline std::vector<std::string> openings;
     static inline Args lastValues;
+    RESETS_STATIC_MEMBERS("NotedWindow", [] {
+        openings.clear();
+        lastValues = {};
+    });
 };
 
 /// The game's tables and English texts, without any scene. The account loads when a test first asks for it.

@@ -5,6 +5,7 @@
 
 #include "engine/core/calendar.h"
 #include "engine/core/files.h"
+#include "engine/core/static_state.h"
 
 namespace engine::testing {
 
@@ -18,6 +19,7 @@ TempDir::~TempDir() {
 }
 
 EngineFixture::EngineFixture() {
+    ResetStaticState();
     listener = Log::AddListener([this](LogLevel level, const std::string& message) {
         lines.push_back(message);
         if (level == LogLevel::Fault) faults.push_back(message);
@@ -28,6 +30,7 @@ EngineFixture::EngineFixture() {
 
 EngineFixture::~EngineFixture() {
     engine.reset();
+    ResetStaticState();
     Log::RemoveListener(listener);
     for (const std::string& fault : faults) ADD_FAILURE() << "fault: " << fault;
 }
@@ -42,6 +45,14 @@ Ref<SceneObject> EngineFixture::Spawn(const std::string& yaml, Ref<SceneObject> 
     const std::string address = Format("Test/Spawned{0}", ++spawned);
     Assets::Define(address, yaml);
     return Instantiate(Assets::LoadTemplate(address), parent);
+}
+
+void ResetStaticState() {
+    try {
+        StaticState::ResetAll();
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+    }
 }
 
 std::vector<std::string> EngineFixture::TakeFaults() { return std::exchange(faults, {}); }

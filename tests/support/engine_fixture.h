@@ -24,9 +24,15 @@ private:
     std::string path;
 };
 
+/// Puts whatever static state the engine and the game keep back as the process found it (`StaticState::ResetAll`),
+/// so that the next test starts as the first one did. Fails the test if a reset throws. Not while an engine exists.
+void ResetStaticState();
+
 /// Runs each test in a bare engine with the built content, a temporary data folder and a stepped clock.
-/// A fault that the test has not claimed with `TakeFaults` fails it.
-class EngineFixture : public ::testing::Test {
+/// A fault that the test has not claimed with `TakeFaults` fails it. It starts and ends with `ResetStaticState`, so a
+/// test leaves the process as it found it.
+/// It is `Tracked`, so that a test can own its closures: `EventCenter::Addlistener(event, this, [this] { ... })`.
+class EngineFixture : public ::testing::Test, public Tracked {
 protected:
     static constexpr float kFrame = 1.f / 60;
     static constexpr double kStartTime = 1'800'000'000;  ///< 2027-01-15 08:00 UTC.

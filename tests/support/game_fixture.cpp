@@ -16,6 +16,7 @@ namespace game::testing {
 constexpr float kLongestTimeFetch = 10;
 
 GameFixture::GameFixture() : options({.dataDir = dataDir.Path(), .now = kStartTime}) {
+    engine::testing::ResetStaticState();
     listener = Log::AddListener([this](LogLevel level, const std::string& message) {
         lines.push_back(message);
         if (level == LogLevel::Fault) faults.push_back(message);
@@ -24,13 +25,17 @@ GameFixture::GameFixture() : options({.dataDir = dataDir.Path(), .now = kStartTi
 
 GameFixture::~GameFixture() {
     session.reset();
+    engine::testing::ResetStaticState();
     Log::RemoveListener(listener);
     for (const std::string& fault : faults) ADD_FAILURE() << "Fault: " << fault;
 }
 
 void GameFixture::Start(const std::string& settingsYaml) {
     if (!settingsYaml.empty()) options.settingsFile = WriteSettings(dataDir.Path(), settingsYaml);
-    session.reset();
+    if (session) {
+        session.reset();
+        engine::testing::ResetStaticState();  // As a new process would start.
+    }
     session = std::make_unique<drive::Session>(options);
 }
 

@@ -16,9 +16,11 @@ namespace game::testing {
 using engine::testing::TempDir;
 
 /// Runs each test in the whole application, in this process, with a temporary data folder and a fixed start time.
-/// A fault that the test has not claimed with `TakeFaults` fails it. The game's static managers allow one start per
-/// process: for a restart, use `DriveProcess` on the same folder.
-class GameFixture : public ::testing::Test {
+/// A fault that the test has not claimed with `TakeFaults` fails it. It starts and ends with `ResetStaticState`, so a
+/// test leaves the process as it found it and any test can `Boot` or go to the lobby. The game itself starts once per
+/// process: for a restart within one test, use `DriveProcess` on the same folder.
+/// It is `Tracked`, so that a test can own its closures: `EventCenter::Addlistener(event, this, [this] { ... })`.
+class GameFixture : public ::testing::Test, public Tracked {
 protected:
     static constexpr double kStartTime = 1'800'000'000;  ///< 2027-01-15 08:00 UTC.
 

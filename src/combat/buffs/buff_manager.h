@@ -24,6 +24,7 @@ public:
 
 private:
     static inline OrderedMap<std::string, Shared<BuffInfo>> m_cahceBuffInfos;
+    RESETS_STATIC_MEMBERS("BuffManager", [] { m_cahceBuffInfos.Clear(); });
 };
 
 }  // namespace game

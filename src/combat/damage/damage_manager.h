@@ -77,6 +77,7 @@ private:
 
     /// Who has been hit by the area passes under way. One that starts inside another shares the list.
     static inline DetectionRangeTools::Entities tempRecs;
+    RESETS_STATIC_MEMBERS("DamageManager", [] { tempRecs.clear(); });
 };
 
 }  // namespace game

@@ -39,6 +39,10 @@ private:
 
     static inline std::vector<Shared<FXHandle>> m_allHandles;
     static inline bool isSetListener = false;
+    RESETS_STATIC_MEMBERS("EffectManager", [] {
+        m_allHandles.clear();
+        isSetListener = false;
+    });
 };
 
 }  // namespace game

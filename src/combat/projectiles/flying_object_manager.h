@@ -34,6 +34,10 @@ private:
 
     static inline std::vector<Shared<FlyHandle>> m_allHandles;
     static inline bool m_isSetListener = false;
+    RESETS_STATIC_MEMBERS("FlyingObjectManager", [] {
+        m_allHandles.clear();
+        m_isSetListener = false;
+    });
 };
 
 }  // namespace game

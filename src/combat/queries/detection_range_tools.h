@@ -55,6 +55,7 @@ public:
 
 private:
     static inline Tags tempTags;
+    RESETS_STATIC_MEMBERS("DetectionRangeTools", [] { tempTags.clear(); });
 };
 
 }  // namespace game

@@ -18,6 +18,8 @@ PlainPool<SkillRuningHandle>& Pool() {
     return s_pool;
 }
 
+RESETS_STATIC_STATE("SkillRuningHandle", [] { Pool() = {}; });
+
 void Cancel(Shared<TimeManager>& timer) { MyTimeManager::RemoveTimer(std::exchange(timer, nullptr)); }
 
 /// Empties the event first, as its listeners often stop the skill again.

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "engine/core/static_state.h"
 #include "engine/core/text.h"
 
 namespace engine {
@@ -32,6 +33,8 @@ std::tm UtcParts(std::time_t seconds) {
 }
 
 std::optional<double> steppedNow;
+
+RESETS_STATIC_STATE("Calendar", [] { steppedNow.reset(); });
 
 }  // namespace
 

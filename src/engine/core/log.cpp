@@ -5,6 +5,8 @@
 #include <map>
 #include <mutex>
 
+#include "engine/core/static_state.h"
+
 namespace engine::Log {
 namespace {
 
@@ -22,6 +24,12 @@ Listeners& TheListeners() {
     static auto& listeners = *new Listeners;
     return listeners;
 }
+
+// The listeners belong to whoever added them, and each removes its own.
+RESETS_STATIC_STATE("Log", [] {
+    enabled = true;
+    faults = 0;
+});
 
 std::map<int, Listener> Snapshot() {
     const std::lock_guard hold(TheListeners().lock);

@@ -3,6 +3,8 @@
 #include <deque>
 #include <optional>
 
+#include "engine/core/static_state.h"
+
 namespace engine {
 
 // SplitMix64.
@@ -30,6 +32,8 @@ namespace {
 
 RandomGenerator generator;
 std::deque<float> scripted;
+
+RESETS_STATIC_STATE("Random", [] { scripted.clear(); });
 
 std::optional<float> TakeScripted() {
     if (scripted.empty()) return std::nullopt;

@@ -79,6 +79,8 @@ std::optional<std::string> ReadFromBundle(const std::string& address) {
     }
 }
 
+RESETS_STATIC_STATE("ResMgr", [] { bundleHotupdate = nullptr; });
+
 }  // namespace
 
 void LoadLog(const std::string&) {}

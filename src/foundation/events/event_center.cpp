@@ -4,10 +4,18 @@
 
 namespace game {
 
-ListenerList& EventCenter::ListenersOf(MyEventType eventType) {
-    // Never destroyed: objects may still remove their listeners while the process ends.
+namespace {
+
+// Never destroyed: objects may still remove their listeners while the process ends.
+EventComponent<MyEventType>& Bus() {
     static auto& bus = *new EventComponent<MyEventType>();
-    return bus.ListenersOf(eventType);
+    return bus;
 }
+
+RESETS_STATIC_STATE("EventCenter", [] { Bus() = {}; });
+
+}  // namespace
+
+ListenerList& EventCenter::ListenersOf(MyEventType eventType) { return Bus().ListenersOf(eventType); }
 
 }  // namespace game

@@ -37,6 +37,8 @@ LanguageManager& LanguageManager::Instance() {
     return *instance;
 }
 
+RESETS_STATIC_STATE("LanguageManager", &LanguageManager::ClearToNull);
+
 void LanguageManager::ClearToNull() {
     const std::lock_guard lock(instanceLock);
     instance.reset();

@@ -35,6 +35,7 @@ private:
     Task AfterGameConfigLoaded();
 
     static inline bool isLoadConfigComplete = false;
+    RESETS_STATIC_MEMBERS("GameInit", [] { isLoadConfigComplete = false; });
     float fPlayTime = 0;   ///< Scaled seconds since the last return.
     bool isEixt = false;   ///< A leave has been handled since the last return.
     bool isEnter = false;  ///< A return has been handled since the last leave.

@@ -31,6 +31,8 @@ ContentManager& ContentManager::Instance() {
     return *instance;
 }
 
+RESETS_STATIC_STATE("ContentManager", &ContentManager::ClearToNull);
+
 void ContentManager::ClearToNull() {
     const std::lock_guard lock(instanceLock);
     instance.reset();

@@ -11,6 +11,8 @@ PlainPool<TimeManager>& Pool() {
     return s_pool;
 }
 
+RESETS_STATIC_STATE("TimeManager", [] { Pool() = {}; });
+
 }  // namespace
 
 Shared<TimeManager> TimeManager::Create() { return TakeUnheldTimer(Pool()); }

@@ -30,6 +30,13 @@ int m_currentFrame = kNoFrame;
 double m_currentStamp = 0;
 bool inBackground = false;
 
+RESETS_STATIC_STATE("TimeStampTimerManager", [] {
+    m_currentFrame = kNoFrame;
+    m_currentStamp = 0;
+    inBackground = false;
+    TimeStampTimerManager::timeOffset = 0;
+});
+
 double DeviceTimeThisFrame() {
     if (m_currentFrame != Time::Frame()) m_currentStamp = Calendar::Now();
     m_currentFrame = inBackground ? kNoFrame : Time::Frame();

@@ -4,6 +4,8 @@
 
 namespace game {
 
+RESETS_STATIC_STATE("UpdateManager", [] { UpdateManager::LogicFrameTime = Time::kPhysicsStep; });
+
 void UpdateManager::RegistUpdate(const Ticker& able, UpdateType type) {
     switch (type) {
         case UpdateType::Render: return Instance().Registr(able);

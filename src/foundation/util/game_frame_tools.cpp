@@ -35,6 +35,8 @@ constexpr std::array<BlendState, 4> kBlendStates{{
 Stopwatch m_watch;
 std::int64_t m_startWatchMemory = 0;
 
+RESETS_STATIC_STATE("GameFrameTools", [] { m_startWatchMemory = 0; });
+
 }  // namespace
 
 Color GetChangeColor(Color color, float r, float g, float b, float a) {

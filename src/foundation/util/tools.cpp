@@ -15,6 +15,11 @@ namespace {
 
 bool _IsRight = false;
 
+RESETS_STATIC_STATE("Tools", [] {
+    _IsRight = false;
+    GameConfig::ScreenWidth = GameConfig::ScreenHeight = GameConfig::WidthScaling = GameConfig::HeightScaling = 0;
+});
+
 /// Hosts the waits of `Delay`.
 class DelayHost : public BaseSinglton<DelayHost> {
 public:

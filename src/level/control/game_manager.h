@@ -87,6 +87,7 @@ public:
     /// The first level's canvas, which serves the whole run.
     static inline Ref<SceneObject> GameUICanvas;
     static inline EMFashion tryOn = EMFashion::none;  ///< The trial fashion that was offered.
+    RESETS_STATIC_MEMBERS("GameManager", [] { tryOn = EMFashion::none; });
 
     GameMode gameMode = GameMode::RoleMode;
     Ref<RobPedestrianEntity> robPedstrian;

@@ -41,6 +41,7 @@ public:
     int xp = 0;  ///< Towards the next level.
     bool onLevelUp = false;
     static inline int m_levelUpCount = 0;  ///< Of the choice that waits.
+    RESETS_STATIC_MEMBERS("XPInfo", [] { m_levelUpCount = 0; });
 
 private:
     void Apply(int levelUps, int remainder);

@@ -29,6 +29,7 @@ public:
     bool IsFashionShow() const { return difficulty == LevelDifficulty::FashionShow; }
 
     static inline int last_chapter = 0;  ///< Of the latest `StartLevel`.
+    RESETS_STATIC_MEMBERS("LevelManager", [] { last_chapter = 0; });
 
     int chapter = 1;  ///< From 1; 0 once a run has ended.
     int level = 1;

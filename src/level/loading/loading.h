@@ -37,6 +37,11 @@ private:
     static inline OrderedMap<int, bool> dicNeedPreload;  ///< Whether a chapter's effects are still to be loaded.
     static inline std::string strBeforSceneName;
     static inline std::string strCurSceneName;
+    RESETS_STATIC_MEMBERS("Loading", [] {
+        dicNeedPreload.Clear();
+        strBeforSceneName.clear();
+        strCurSceneName.clear();
+    });
 
     Vec3 EditorCLD{-1};
     Ref<LoadingUI> loadingUI;

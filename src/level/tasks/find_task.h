@@ -53,6 +53,7 @@ private:
     void PlaceBomb();
 
     static inline Shared<FXHandle> m_fxHandle;  ///< The marker, which one find hands on to the next.
+    RESETS_STATIC_MEMBERS("FindTask", [] { m_fxHandle = nullptr; });
     static inline Ref<FindTask> markerUser;
     float time = 0;  ///< Seconds of unbroken stay.
     Shared<FindTask> weaponFind;

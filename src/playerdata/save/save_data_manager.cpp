@@ -37,6 +37,8 @@ std::optional<Tables>& Store() {
     return store;
 }
 
+RESETS_STATIC_STATE("SaveDataManager", [] { Store().reset(); });
+
 Tables& Loaded() {
     if (!Store()) throw Error("the saved record has not been loaded");
     return *Store();

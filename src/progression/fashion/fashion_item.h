@@ -29,6 +29,7 @@ public:
 
     static inline Ref<SceneObject> SelectedPreview;
     static inline Shared<FashionConfig> SelectedPreviewConfig;
+    RESETS_STATIC_MEMBERS("FashionItem", [] { SelectedPreviewConfig = nullptr; });
 
 private:
     /// The looks of `btnState`.

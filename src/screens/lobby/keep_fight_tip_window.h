@@ -20,6 +20,7 @@ public:
 
     /// From the choice to continue until the level's loader has taken the saved run over.
     static inline bool bIsKeep = false;
+    RESETS_STATIC_MEMBERS("KeepFightTipWindow", [] { bIsKeep = false; });
 
 private:
     Ref<Text> textTitle;

@@ -34,6 +34,7 @@ public:
 
     /// No lobby has made its offers yet.
     static inline bool isStartApp = true;
+    RESETS_STATIC_MEMBERS("MainDialog", [] { isStartApp = true; });
 
 private:
     static constexpr float kRefreshSeconds = 0.5f;

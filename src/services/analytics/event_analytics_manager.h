@@ -31,6 +31,10 @@ private:
 
     static inline std::optional<double> m_adStartTime;  ///< Unix seconds, while a video runs.
     static inline Shared<TimeStampTimer> m_heartbeatlog60Timer;
+    RESETS_STATIC_MEMBERS("EventAnalyticsManager", [] {
+        m_adStartTime.reset();
+        m_heartbeatlog60Timer = nullptr;
+    });
 };
 
 }  // namespace game

@@ -45,6 +45,12 @@ public:
     static inline int CurLevel = 0;
     static inline int CurChapter = 0;
     static inline LevelDifficulty CurDifficulty = LevelDifficulty::Normal;
+    RESETS_STATIC_MEMBERS("TrackDataManager", [] {
+        StartGameTime = 0;
+        StartLevelTime.reset();
+        CurLevel = CurChapter = 0;
+        CurDifficulty = LevelDifficulty::Normal;
+    });
 
 private:
     void ListenToLevels();

@@ -31,6 +31,7 @@ public:
 
     /// The host's debug switch.
     static inline bool Able = true;
+    RESETS_STATIC_MEMBERS("DebugPlayerLog", [] { Able = true; });
     bool NetworkTime = true;  ///< Calendar time is fetched from the network.
     bool NoAds = false;       ///< Rewarded videos are simulated.
     std::string m_setNextLevel = "-1";

@@ -28,6 +28,7 @@ private:
     void Awake() override;
 
     static inline std::vector<std::pair<Ref<SceneObject>, Vec3>> postions;
+    RESETS_STATIC_MEMBERS("DropDebug", [] { postions.clear(); });
     std::vector<Ref<Collider>> allColldier;
     std::vector<Ref<RigidBody>> Rigidbodys;
 };

@@ -67,6 +67,11 @@ private:
 
     static inline Ref<DownloadMgr> instance;
     static inline bool bUpdateCatalogsing = false;
+    RESETS_STATIC_MEMBERS("DownloadMgr", [] {
+        currentDownloadChapter = 0;
+        currentDownloadChapterProgress = 0;
+        bUpdateCatalogsing = false;
+    });
     std::map<std::string, bool> dicDownloadState;
     int iInsertDownload = kNoJump;  ///< The chapter that the player is waiting for.
     Action<> funComplete;

@@ -15,6 +15,13 @@ Shared<PayManager> SDKManager::PayMgr = MakeShared<PayManager>();
 Shared<TrackDataManager> SDKManager::TrackDataMgr = MakeShared<TrackDataManager>();
 Shared<AnalyticsSuiteManager> SDKManager::AnalyticsSuiteMgr = MakeShared<AnalyticsSuiteManager>();
 
+RESETS_STATIC_STATE("SDKManager", [] {
+    SDKManager::ADMgr = MakeShared<ADManager>();
+    SDKManager::PayMgr = MakeShared<PayManager>();
+    SDKManager::TrackDataMgr = MakeShared<TrackDataManager>();
+    SDKManager::AnalyticsSuiteMgr = MakeShared<AnalyticsSuiteManager>();
+});
+
 void SDKManager::Init() {
     AndroidCtrl = AndroidManager::Create();
     TrackDataMgr->Init();

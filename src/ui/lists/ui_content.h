@@ -41,6 +41,7 @@ private:
     void Bind(UIComType comType, const std::string& path, BuildComHandle build);
 
     static inline Shared<UIContent> instance;
+    RESETS_STATIC_MEMBERS("UIContent", [] { instance = nullptr; });
     std::map<UIComType, BuildComHandle> _dicBuildComHandles;
 };
 

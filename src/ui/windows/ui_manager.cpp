@@ -34,6 +34,12 @@ Ref<UIInputSystem> s_EventSystem;
 WindowRegistry s_UIs;      ///< Open: shown, paused or hidden.
 WindowRegistry s_hideUIs;  ///< Closed, and kept for reuse.
 
+RESETS_STATIC_STATE("UIManager", [] {
+    isInit = false;
+    s_UIs = {};
+    s_hideUIs = {};
+});
+
 template <class T>
 Ref<T> PartOfRoot(const Ref<T>& field) {
     if (!field) UIManager::Init();

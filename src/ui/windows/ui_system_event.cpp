@@ -28,6 +28,8 @@ void UISystemEvent::Dispatch(Ref<UIWindowBase> ui, UIEvent event, const Args& ob
     if (own != s_singleUIEvents.end()) deliver(own->second);
 }
 
+RESETS_STATIC_STATE("UISystemEvent", &UISystemEvent::Clear);
+
 void UISystemEvent::Clear() {
     s_allUIEvents.clear();
     s_singleUIEvents.clear();

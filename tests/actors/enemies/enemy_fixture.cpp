@@ -30,7 +30,7 @@ EnemyFixture::EnemyFixture() {
     hero->baseInfo->SetMaxHp(kHeroHp);
     hero->baseInfo->SetHp(kHeroHp);
     SceneObject::Create("Level")->AddComponent<GameManager>()->playerEntity = hero;
-    EventCenter::Addlistener(MyEventType::EnemyDeath, Action<Ref<BaseBossEntity>>([this](auto) { ++deaths; }));
+    EventCenter::Addlistener(MyEventType::EnemyDeath, this, [this](Ref<BaseBossEntity>) { ++deaths; });
 }
 
 Ref<BaseBossEntity> EnemyFixture::Create(const std::string& name, Vec3 position, Shared<Creat> creat) {

@@ -17,6 +17,7 @@ public:
     void OnClose() override;
 
     static inline bool bHide = false;  ///< It has been asked to close, so it must not stop time any more.
+    RESETS_STATIC_MEMBERS("PauseUIWindow", [] { bHide = false; });
 
 private:
     void AfterEnter() override;
