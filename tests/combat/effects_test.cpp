@@ -236,7 +236,7 @@ TEST_F(Effects, ASmashedStackFallsApartAndFadesAway) {
     EXPECT_FALSE(breakable->isSplintering) << "no hero is attacking";
 
     int alarms = 0;
-    EventCenter::Addlistener(MyEventType::OccurViolenceEvent, [&](Vec3) { ++alarms; });
+    EventCenter::Addlistener(MyEventType::OccurViolenceEvent, this, [&](Vec3) { ++alarms; });
     const Vec3 topAtRest = stack->At("Top")->Position();
     breakable->Splintering();
     RunSeconds(1.5f);

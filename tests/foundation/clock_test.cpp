@@ -37,7 +37,7 @@ protected:
             const std::string date = dates.ValueOr(request.url, FormatHttpDate(Calendar::UnixSeconds() + serverLead));
             return HttpResponse{.status = status, .headers = {{"Date", date}}};
         });
-        EventCenter::Addlistener(MyEventType::NewDay, [this] { ++newDays; });
+        EventCenter::Addlistener(MyEventType::NewDay, this, [this] { ++newDays; });
     }
 
     Action<> Note(std::string text) {

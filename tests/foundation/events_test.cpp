@@ -18,6 +18,9 @@ struct Ear : Tracked {
     std::string heard;
 };
 
+int plainCalls = 0;
+void CountPlainCall() { ++plainCalls; }
+
 class Events : public engine::testing::EngineFixture {
 protected:
     Ear ear;
@@ -33,7 +36,7 @@ TEST_F(Events, ListenersRunInOrderPastOneThatThrowsAndTheLastEqualOneIsRemoved) 
 }
 
 TEST_F(Events, ChangesDuringABroadcastCountFromTheNext) {
-    EventCenter::AddlistenerOnce(kKey, [&] {
+    EventCenter::AddlistenerOnce(kKey, this, [&] {
         EventCenter::Removelistener(kKey, &ear, &Ear::A);
         EventCenter::Addlistener(kKey, &ear, &Ear::B);
     });
@@ -68,7 +71,7 @@ TEST_F(Events, AnEmptyCallbackLeavesAnEmptyEntry) {
 
 TEST_F(Events, TextsAndHandlesReachListenersAsTheTypesThatTheyTake) {
     const Ref<Dog> dog = SceneObject::Create("Rex")->AddComponent<Dog>();
-    EventCenter::Addlistener(kKey, [&](const std::string& says, Ref<Animal> who, Vec3 at, bool) {
+    EventCenter::Addlistener(kKey, this, [&](const std::string& says, Ref<Animal> who, Vec3 at, bool) {
         ear.heard += Format("{0} {1} {2};", who ? who->Object()->Name() : "nobody", says, at.x);
     });
     EventCenter::Broadcast(kKey, "barks", dog.Get(), kRight, true);
@@ -78,7 +81,7 @@ TEST_F(Events, TextsAndHandlesReachListenersAsTheTypesThatTheyTake) {
 
 TEST_F(Events, AOnceListenerThatThrowsStaysOnlyIfItTakesAPayload) {
     EventCenter::AddlistenerOnce(kKey, &ear, &Ear::Throw);
-    EventCenter::AddlistenerOnce(MyEventType::UserXP, [&](int value) {
+    EventCenter::AddlistenerOnce(MyEventType::UserXP, this, [&](int value) {
         ear.Number(value);
         if (value == 1) ear.Throw();
     });
@@ -92,10 +95,23 @@ TEST_F(Events, AOnceListenerThatThrowsStaysOnlyIfItTakesAPayload) {
 
 TEST_F(Events, AListenerWhoseOwnerIsGoneIsDropped) {
     auto doomed = std::make_unique<Ear>();
-    EventCenter::Addlistener(kKey, [&] { doomed.reset(); });
+    EventCenter::Addlistener(kKey, this, [&] { doomed.reset(); });
     EventCenter::Addlistener(kKey, doomed.get(), [&] { ear.A(); });
     EventCenter::Broadcast(kKey);
     EXPECT_EQ(ear.heard, "");
+}
+
+TEST_F(Events, TheBusRefusesAClosureWithCapturesThatNoOwnerEnds) {
+    int heard = 0;
+    EXPECT_THROW(EventCenter::Addlistener(kKey, [&heard] { ++heard; }), Error);
+    EXPECT_THROW(EventCenter::AddlistenerOnce(kKey, Action<>([&heard] { ++heard; })), Error);
+    plainCalls = 0;
+    EventCenter::Addlistener(kKey, &ear, [&heard] { ++heard; });
+    EventCenter::Addlistener(kKey, &CountPlainCall);
+    EventCenter::AddlistenerOnce(kKey, [] { ++plainCalls; });
+    EventCenter::Broadcast(kKey);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(plainCalls, 2);
 }
 
 TEST_F(Events, ABusOfOnesOwnKeepsItsKeysApart) {

@@ -57,6 +57,14 @@ TEST_F(Startup, TheStepsRunInOrderAroundTimeAndConsent) {
     }
 }
 
+TEST_F(Startup, ASecondStartInTheProcessReachesTheLobbyWithTheRecordThatTheFirstSaved) {
+    Do("lobby\ngive ZuanShi 25");
+    const Json diamonds = State().At("diamonds");
+    Start();
+    EXPECT_EQ(Do("lobby\nstate").At("diamonds"), diamonds);
+    EXPECT_EQ(State().At("faults").AsInt(), 0);
+}
+
 TEST_F(Startup, ADamagedSaveStopsTheStartAndIsLeftAsItWas) {
     EXPECT_THAT(FailureWith(Json::Object({{"PlayerSaveData", R"({"UserMoney":"12)"}})),
                 HasSubstr("the saved record in"));
@@ -91,11 +99,11 @@ TEST_F(Startup, EachLeaveSavesOnceAndReportsThePlayTimeSinceTheReturn) {
     std::vector<int> played;
     std::vector<std::int64_t> leftAt;
     int returns = 0;
-    EventCenter::Addlistener(MyEventType::ApplicationPaused, Action<float>([&](float s) {
+    EventCenter::Addlistener(MyEventType::ApplicationPaused, Action<float>(this, [&](float s) {
                                  played.push_back(RoundToInt(s));
                                  leftAt.push_back(SaveDataManager::GetLong("EixtGameTime"));
                              }));
-    EventCenter::Addlistener(MyEventType::ApplicationContinue, Action<>([&] { ++returns; }));
+    EventCenter::Addlistener(MyEventType::ApplicationContinue, Action<>(this, [&] { ++returns; }));
 
     Do("wait 7\nleave 100\nwait 2");
     ASSERT_EQ(Count(leftAt), 1);

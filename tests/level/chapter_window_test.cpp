@@ -12,7 +12,8 @@ class ChapterWindowTest : public LevelFixture {
 protected:
     void SetUp() override {
         Boot();
-        EventCenter::Addlistener(MyEventType::SelectionChapterChange, Action<Chapter>([this](Chapter) { ++changes; }));
+        EventCenter::Addlistener(MyEventType::SelectionChapterChange,
+                                 Action<Chapter>(this, [this](Chapter) { ++changes; }));
     }
 
     void Open() { Do("open ChapterUIWindow\nwait 0.5"); }

@@ -74,7 +74,7 @@ TEST_F(GameManagerTest, TheLastLevelEndsInTheSettlementAndUnlocksTheNextChapterO
     Do("start 1 20 0");
     Account().SetUserLevel(50);  // So that the level's experience brings no level-up window.
     int completions = 0;
-    EventCenter::Addlistener(MyEventType::GameComplete, Action<>([&completions] { ++completions; }));
+    EventCenter::Addlistener(MyEventType::GameComplete, Action<>(this, [&completions] { ++completions; }));
     EventCenter::Broadcast(MyEventType::GameWin);
     EventCenter::Broadcast(MyEventType::GameWin);
     EXPECT_EQ(completions, 1);

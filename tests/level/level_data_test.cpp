@@ -84,7 +84,7 @@ TEST_F(LevelDataTest, OnceOnlyTasksThatAreDoneAreSkipped) {
     Load(1, 5);
     const std::vector<Shared<TaskInfo>> tasks = Data().levelConfig->levelInfo->_taskList;
     int completions = 0;
-    EventCenter::Addlistener(MyEventType::CompleteLevelAllTask, Action<>([&completions] { ++completions; }));
+    EventCenter::Addlistener(MyEventType::CompleteLevelAllTask, Action<>(this, [&completions] { ++completions; }));
     for (const Shared<TaskInfo>& task : tasks) task->isFirstActivate = true;
     EXPECT_EQ(Data().GetNextTaskIndex(1), 1);
 
@@ -122,7 +122,7 @@ TEST_F(LevelDataTest, ARunwayIsLoadedBeforeTheLevelGoesOn) {
 TEST_F(LevelDataTest, AssaultEnergyIsClampedButAnnouncedAsGiven) {
     Load(1, 1);
     float announced = 0;
-    EventCenter::Addlistener(MyEventType::AssaultChange, Action<float>([&](float value) { announced = value; }));
+    EventCenter::Addlistener(MyEventType::AssaultChange, Action<float>(this, [&](float value) { announced = value; }));
     Data().levelEphemeral->SetAssaultEnergy(10050);
     EXPECT_EQ(Data().levelEphemeral->AssaultEnergy(), 10000);
     EXPECT_EQ(announced, 10050);

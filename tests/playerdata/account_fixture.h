@@ -65,9 +65,9 @@ protected:
 
     /// Collects the payloads of an event that has one value.
     template <class T>
-    static Shared<std::vector<T>> Listen(MyEventType event) {
+    Shared<std::vector<T>> Listen(MyEventType event) {
         const auto heard = MakeShared<std::vector<T>>();
-        EventCenter::Addlistener(event, [heard](T value) { heard->push_back(value); });
+        EventCenter::Addlistener(event, this, [heard](T value) { heard->push_back(value); });
         return heard;
     }
 };

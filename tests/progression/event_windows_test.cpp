@@ -85,7 +85,7 @@ TEST_F(EventWindows, ClaimedTasksSinkEarnPointsAndOpenTheGiftAndTheBigAward) {
 TEST_F(EventWindows, AClaimIsStoredBeforeItsRewardsArrive) {
     // Granting equipment or a fashion writes the save at once: the claim must be in that write.
     const auto recordsAtGrant = MakeShared<std::vector<Json>>();
-    EventCenter::Addlistener(MyEventType::UserDiamond, [recordsAtGrant](int) {
+    EventCenter::Addlistener(MyEventType::UserDiamond, this, [recordsAtGrant](int) {
         recordsAtGrant->push_back(Json::Parse(SaveDataManager::__GetLogDataString()));
     });
     Tap("SevenDays");

@@ -139,7 +139,7 @@ TEST_F(FashionTest, TheGearPageMarksItsButtonUntilANewFashionHasBeenLookedAt) {
 
 TEST_F(FashionTest, ATapOnlyPreviewsAndTheWindowClosesOnce) {
     int closings = 0;
-    EventCenter::Addlistener(MyEventType::UIPanelsNew,
+    EventCenter::Addlistener(MyEventType::UIPanelsNew, this,
                              [&](std::string window, bool shown) { closings += window == "FashionWindow" && !shown; });
     Do("open FashionWindow\nwait 0.5\ntap Tabs/Gun\nwait 0.1");
     EXPECT_EQ(UIManager::GetUI<FashionWindow>()->windowStatus, UIWindowBase::WindowStatus::Open);

@@ -21,7 +21,7 @@ protected:
         Do("lobby");
         UnlockManager::Instance().UpdateUnlock(kEveryFeatureOpen);
         Do("lobby");
-        EventCenter::Addlistener(MyEventType::ShowGameTips, [this](std::string tip) { tips.push_back(tip); });
+        EventCenter::Addlistener(MyEventType::ShowGameTips, this, [this](std::string tip) { tips.push_back(tip); });
     }
 
     bool Shows(const std::string& text) { return Contains(FromJson<Texts>(Do("look").At("texts")), text); }
@@ -32,9 +32,9 @@ protected:
     }
 
     /// Collects the amounts that a progress event reports for one kind of goal.
-    static Shared<std::vector<int>> Progress(MyEventType event, int goal) {
+    Shared<std::vector<int>> Progress(MyEventType event, int goal) {
         const auto heard = MakeShared<std::vector<int>>();
-        EventCenter::Addlistener(event, [heard, goal](int id, int amount, bool, bool) {
+        EventCenter::Addlistener(event, this, [heard, goal](int id, int amount, bool, bool) {
             if (id == goal) heard->push_back(amount);
         });
         return heard;

@@ -68,7 +68,7 @@ TEST_F(RealmTest, TheWholeTableCanBeClimbedAndEndsAtMax) {
 
 TEST_F(RealmTest, AnAwakeningSpendsStonesAndPotionsWhateverTheRoll) {
     std::vector<std::pair<int, int>> reports;
-    EventCenter::Addlistener(MyEventType::JueXingChange,
+    EventCenter::Addlistener(MyEventType::JueXingChange, this,
                              [&](int stones, int level) { reports.emplace_back(stones, level); });
     const auto attempt = [this](int roll) {
         Random::Script({(static_cast<float>(roll) + 0.5f) / 101});

@@ -16,9 +16,9 @@ class Unlocks : public testing::GameFixture {
 protected:
     Unlocks() {
         EventCenter::Addlistener(MyEventType::UnlockEvent,
-                                 Action<std::string>([this](auto key) { opened.push_back(key); }));
+                                 Action<std::string>(this, [this](auto key) { opened.push_back(key); }));
         EventCenter::Addlistener(MyEventType::ShowGameTips,
-                                 Action<std::string>([this](auto tip) { tips.push_back(tip); }));
+                                 Action<std::string>(this, [this](auto tip) { tips.push_back(tip); }));
     }
 
     /// Chapters 1 to 3 have 20 levels each.

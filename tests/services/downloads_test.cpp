@@ -43,7 +43,7 @@ protected:
 
     void NoteArrivals() {
         EventCenter::Addlistener(MyEventType::ChapterAssetDownload,
-                                 Action<int>([this](int chapter) { arrivals.push_back(chapter); }));
+                                 Action<int>(this, [this](int chapter) { arrivals.push_back(chapter); }));
     }
 
     std::vector<int> arrivals;

@@ -25,7 +25,7 @@ using Consent = testing::GameFixture;
 
 TEST_F(Consent, OnlyAcceptGoesOnAndOnlyOnce) {
     int starts = 0;
-    EventCenter::Addlistener(MyEventType::InitComplete, Action<>([&] { ++starts; }));
+    EventCenter::Addlistener(MyEventType::InitComplete, Action<>(this, [&] { ++starts; }));
     Do("until PrivacyUIWindow\ntap Policy\nwait 1");
     EXPECT_EQ(Device::LastOpenedUrl(), Settings::Text("app.privacyPage"));
     EXPECT_FALSE(GameInit::IsLoadConfigComplete());

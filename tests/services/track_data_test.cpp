@@ -23,7 +23,8 @@ class TrackData : public testing::GameFixture {
 protected:
     void FollowFirstPlay() {
         Boot();
-        EventCenter::Addlistener(MyEventType::GuideStep, Action<std::string, int>([this](std::string guide, int step) {
+        EventCenter::Addlistener(MyEventType::GuideStep,
+                                 Action<std::string, int>(this, [this](std::string guide, int step) {
                                      if (guide == "FirstEnterGame") steps.push_back(step);
                                  }));
         TrackDataManager::SetFirstEnterGameEvent();

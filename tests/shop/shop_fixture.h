@@ -37,8 +37,8 @@ protected:
     }
 
     /// From now on, collects the payloads of an event that has one text.
-    static void Collect(MyEventType event, std::vector<std::string>& heard) {
-        EventCenter::Addlistener(event, [&heard](std::string text) { heard.push_back(text); });
+    void Collect(MyEventType event, std::vector<std::string>& heard) {
+        EventCenter::Addlistener(event, this, [&heard](std::string text) { heard.push_back(text); });
     }
 };
 

@@ -32,10 +32,9 @@ GameFixture::~GameFixture() {
 
 void GameFixture::Start(const std::string& settingsYaml) {
     if (!settingsYaml.empty()) options.settingsFile = WriteSettings(dataDir.Path(), settingsYaml);
-    if (session) {
-        session.reset();
-        engine::testing::ResetStaticState();  // As a new process would start.
-    }
+    session.reset();
+    if (started) engine::testing::ResetStaticState();  // As a new process would start.
+    started = true;
     session = std::make_unique<drive::Session>(options);
 }
 

@@ -28,6 +28,7 @@ protected:
     ~GameFixture() override;
 
     /// Starts the game with `options` and, if given, the text of a settings file. `Do` and `Try` do so when needed.
+    /// A second start in one test ends the first session and resets the static state, as a new process would.
     void Start(const std::string& settingsYaml = {});
     /// Starts the host and the back end without the game, so that a test can replace services or assets before `Boot`.
     void StartBare(const std::string& settingsYaml = {});
@@ -53,6 +54,7 @@ private:
     std::vector<std::string> faults;
     std::vector<std::string> lines;
     int listener = 0;
+    bool started = false;
 };
 
 /// Writes a settings file into a folder and gives its path.

@@ -90,7 +90,7 @@ TEST_F(Pointing, ACoverLetsOneClickThroughToItsTarget) {
     const auto cover = Show("rect: stretch\ncomponents: {EventPermeate: {}}")->GetComponent<EventPermeate>();
     int presses = 0, announced = 0;
     button->GetComponent<Button>()->onClick += [&] { ++presses; };
-    EventCenter::Addlistener(MyEventType::GuideTargetClicked, Action<>([&] { ++announced; }));
+    EventCenter::Addlistener(MyEventType::GuideTargetClicked, Action<>(this, [&] { ++announced; }));
 
     cover->SetTarget(button);
     Click({100, 100});

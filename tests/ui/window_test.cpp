@@ -208,18 +208,23 @@ TEST_F(Windows, OpenAfterALoad) {
 TEST_F(Windows, TellBothBusesOfTheirSteps) {
     std::vector<std::string> heard;
     for (const UIEvent event : EnumValues<UIEvent>()) {
-        UISystemEvent::RegisterEvent("StubbornWindow", event,
-                                     [&, event](Ref<UIWindowBase>, const Args&) { heard.push_back(EnumName(event)); });
+        UISystemEvent::RegisterEvent("StubbornWindow", event, {this, [&, event](Ref<UIWindowBase>, const Args&) {
+                                                                   heard.push_back(EnumName(event));
+                                                               }});
     }
     UISystemEvent::RegisterAllUIEvent(UIEvent::OnClose, [](Ref<UIWindowBase>, const Args&) { throw Error("slip"); });
-    EventCenter::Addlistener(MyEventType::UIPanelsNew, Action<std::string, bool>([&](std::string name, bool shown) {
-                                 heard.push_back(name + ToText(shown));
-                             }));
+    EventCenter::Addlistener(
+        MyEventType::UIPanelsNew,
+        Action<std::string, bool>(this, [&](std::string name, bool shown) { heard.push_back(name + ToText(shown)); }));
 
     UIManager::CloseUIWindow(UIManager::OpenUIWindow<StubbornWindow>());
     EXPECT_THAT(heard, ElementsAre("OnInit", "OnOpen", "StubbornWindowTrue", "OnStartEnterAnim", "OnCompleteEnterAnim",
                                    "OnStartExitAnim", "OnCompleteExitAnim", "OnClose", "StubbornWindowFalse"));
     EXPECT_THAT(TakeFaults(), ElementsAre("UISystemEvent Dispatch error:slip"));
+
+    const UICallBack ownerless = [&heard](Ref<UIWindowBase>, const Args&) { heard.push_back("late"); };
+    EXPECT_THROW(UISystemEvent::RegisterAllUIEvent(UIEvent::OnOpen, ownerless), Error);
+    EXPECT_THROW(UISystemEvent::RegisterEvent("StubbornWindow", UIEvent::OnOpen, ownerless), Error);
 }
 
 TEST_F(Windows, QueuedPopupsWaitUntilNothingShows) {

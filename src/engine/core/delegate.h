@@ -18,6 +18,7 @@ namespace detail {
 struct CallbackBase {
     Ref<Tracked> owner;
     std::array<std::uintptr_t, 2> function{};  ///< All zero for a closure.
+    bool holdsState = false;                   ///< A closure with captures, or another callable object.
 
     template <class Pointer>
     void Identify(Pointer pointer) {
@@ -25,6 +26,7 @@ struct CallbackBase {
         std::memcpy(function.data(), &pointer, sizeof pointer);
     }
     bool IsOrphaned() const { return owner.Id().serial != 0 && !owner; }
+    bool IsOwnerless() const { return holdsState && owner.Id().serial == 0; }
     bool SameAs(const CallbackBase& other) const {
         return this == &other || (function[0] != 0 && function == other.function && owner.Id() == other.owner.Id());
     }
@@ -49,6 +51,8 @@ public:
     Delegate(F function) {
         Store(function);
         if constexpr (std::is_pointer_v<F>) callback->Identify(function);
+        // A closure without captures is only a function.
+        callback->holdsState = std::is_class_v<F> && !std::is_empty_v<F>;
     }
 
     /// A method of `owner`, or a closure that ends with it.
@@ -62,6 +66,7 @@ public:
             callback->Identify(function);
         } else {
             Store(std::move(function));
+            callback->holdsState = true;
         }
         callback->owner = TrackedOf(*owner);
     }
@@ -85,6 +90,11 @@ public:
         const auto pin = running->owner ? running->owner->Pin() : nullptr;
         return running->call(std::forward<A>(arguments)...);
     }
+
+    /// Whether it is a closure with captures, or another callable object, that no owner ends. Such a one must not join
+    /// a list that outlives its caller, such as the process-wide bus: nothing would ever take it off, and what it
+    /// captured may be gone when it is called.
+    bool IsOwnerless() const { return callback && callback->IsOwnerless(); }
 
     bool operator==(const Delegate& other) const {
         return callback && other.callback ? callback->SameAs(*other.callback) : callback == other.callback;

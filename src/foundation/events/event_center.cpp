@@ -18,4 +18,14 @@ RESETS_STATIC_STATE("EventCenter", [] { Bus() = {}; });
 
 ListenerList& EventCenter::ListenersOf(MyEventType eventType) { return Bus().ListenersOf(eventType); }
 
+Shared<EventListener> EventCenter::Owned(MyEventType eventType, Shared<EventListener> listener) {
+    if (listener->IsOwnerless()) {
+        throw Error(
+            Format("a closure without an owner cannot listen to {0} on the process-wide bus: give it one, as in "
+                   "`this, [this] {{ ... }}`",
+                   eventType));
+    }
+    return listener;
+}
+
 }  // namespace game

@@ -55,6 +55,8 @@ public:
     virtual bool SameAs(const EventListener& other) const = 0;
     /// False when it is empty or its owner is gone.
     virtual bool IsAlive() const = 0;
+    /// A closure with captures that no owner ends: see `Delegate::IsOwnerless`.
+    virtual bool IsOwnerless() const = 0;
 };
 
 /// A listener whose callback takes the payload as these types.
@@ -70,6 +72,7 @@ public:
         return typed && typed->callback == callback;
     }
     bool IsAlive() const override { return static_cast<bool>(callback); }
+    bool IsOwnerless() const override { return callback.IsOwnerless(); }
 
 private:
     template <class T>

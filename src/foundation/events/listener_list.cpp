@@ -24,6 +24,7 @@ public:
     PayloadSignature Signature() const override { return inner->Signature(); }
     bool SameAs(const EventListener& other) const override { return this == &other; }
     bool IsAlive() const override { return inner->IsAlive(); }
+    bool IsOwnerless() const override { return inner->IsOwnerless(); }
 
     void Call(const Args& payload) const override {
         // One that takes a payload and throws stays for the next broadcast.

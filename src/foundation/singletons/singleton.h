@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+
 #include "foundation/prelude.h"
 
 namespace game {
@@ -12,14 +14,18 @@ class Singleton {
 public:
     static T& Instance() {
         static_cast<void>(resets);
+        const std::lock_guard hold(lock);
         if (!instance) instance = new T();
         return *instance;
     }
 
 private:
+    static inline std::mutex lock;
     static inline T* instance = nullptr;
-    static inline const bool resets =
-        StaticState::Enter(ClassName<T>(), [] { delete std::exchange(instance, nullptr); });
+    static inline const bool resets = StaticState::Enter(ClassName<T>(), [] {
+        const std::lock_guard hold(lock);
+        delete std::exchange(instance, nullptr);
+    });
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "services/analytics/analytics_agent_bridge.h"
 #include "services/analytics/dynamic_prop.h"
 #include "services/console/debug_player_log.h"
+#include "services/sdk/sdk_manager.h"
 #include "shop/purchases/product_config.h"
 
 namespace game {
@@ -39,10 +40,10 @@ void SetOnce(Properties properties) { AnalyticsAgentBridge::UserSetOnce(Json::Ob
 
 void Add(const std::string& property, Json amount) { AnalyticsAgentBridge::UserAdd(property, std::move(amount), ""); }
 
-/// Listens for the rest of the process.
+/// Listens for the rest of the process, as long as the process's analytics do.
 template <class... Payload>
 void On(MyEventType event, auto listener) {
-    EventCenter::Addlistener(event, Action<Payload...>(std::move(listener)));
+    EventCenter::Addlistener(event, Action<Payload...>(&*SDKManager::TrackDataMgr, std::move(listener)));
 }
 
 void Heartbeat(int seconds) { Track("heartbeatlog", {{"heartbeat", seconds}}); }

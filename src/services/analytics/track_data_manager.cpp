@@ -90,8 +90,9 @@ void TrackDataManager::OnGameState(TrackGamePlayState state) {
 void TrackDataManager::SetFirstEnterGameEvent() {
     // True until the tutorial is left or lost.
     const Shared<bool> isAble = MakeShared<bool>(true);
-    const auto giveUp = [isAble](FirstPlayStep step) {
-        return Action<>([isAble, step] {
+    TrackDataManager* const owner = &*SDKManager::TrackDataMgr;
+    const auto giveUp = [isAble, owner](FirstPlayStep step) {
+        return Action<>(owner, [isAble, step] {
             if (!*isAble) return;
             ReportStep(step);
             *isAble = false;
@@ -105,7 +106,7 @@ void TrackDataManager::SetFirstEnterGameEvent() {
                                      });
                                      ReportStep(FirstPlayStep::Entered);
                                  }));
-    EventCenter::AddlistenerOnce(MyEventType::GameWin, Action<>([isAble] {
+    EventCenter::AddlistenerOnce(MyEventType::GameWin, Action<>(owner, [isAble] {
                                      if (!*isAble) return;
                                      GuideID::SetPass(GuideID::StartGame, true);
                                      ReportStep(FirstPlayStep::Won);

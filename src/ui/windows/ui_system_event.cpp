@@ -4,8 +4,20 @@
 
 namespace game {
 
+namespace {
+
+/// The lists outlive every caller: a closure with captures needs an owner that ends it.
+const UICallBack& Owned(UIEvent event, const UICallBack& callback) {
+    if (callback.IsOwnerless()) {
+        throw Error(Format("a closure without an owner cannot listen to {0} of every window: give it one", event));
+    }
+    return callback;
+}
+
+}  // namespace
+
 void UISystemEvent::RegisterAllUIEvent(UIEvent event, UICallBack callback) {
-    s_allUIEvents[event] += std::move(callback);
+    s_allUIEvents[event] += Owned(event, callback);
 }
 
 void UISystemEvent::RemoveAllUIEvent(UIEvent event, const UICallBack& callback) {
@@ -14,7 +26,7 @@ void UISystemEvent::RemoveAllUIEvent(UIEvent event, const UICallBack& callback) 
 }
 
 void UISystemEvent::RegisterEvent(const std::string& name, UIEvent event, UICallBack callback) {
-    s_singleUIEvents[name][event] += std::move(callback);
+    s_singleUIEvents[name][event] += Owned(event, callback);
 }
 
 void UISystemEvent::Dispatch(Ref<UIWindowBase> ui, UIEvent event, const Args& objs) {

@@ -25,7 +25,7 @@ TEST_F(GuardTest, ItWalksOutAndBackAndEndsTheGameUntilItDies) {
     const auto guard = Bring("Guard", {10, 0, 0});
     GameManager::Instance()->Object()->Destroy();
     int alarms = 0;
-    EventCenter::Addlistener(MyEventType::GameOver, Action<>([&alarms] { ++alarms; }));
+    EventCenter::Addlistener(MyEventType::GameOver, Action<>(this, [&alarms] { ++alarms; }));
     RunSeconds(12.5f);
     EXPECT_TRUE(IsNear(guard->Object()->Position(), {10, 0, 50}));
     RunSeconds(5.5f);

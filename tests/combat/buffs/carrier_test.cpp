@@ -77,7 +77,7 @@ TEST_F(BuffCarrier, StacksAndRemaindersSurviveSavingAndRestoring) {
 
     int announced = 0;
     EventCenter::Addlistener(MyEventType::PlayerGetBuff,
-                             Action<Shared<BuffInfo>>([&](Shared<BuffInfo>) { ++announced; }));
+                             Action<Shared<BuffInfo>>(this, [&](Shared<BuffInfo>) { ++announced; }));
     const auto resumed = AddHero();
     resumed->buffAble->LoadFromSaveData(FromJson<BuffAble::HandleSaveDataList>(Json::Parse(saved)));
     EXPECT_EQ(Carried(resumed), (Names{"Block", "PlayerShield", "AtkUp", "AtkUp"}));

@@ -74,7 +74,7 @@ TEST_F(CallingTest, ATransformedCasterWaitsOutOfSightUntilItsNewFormDies) {
     EXPECT_FALSE(caster->Object()->IsActive());
 
     std::vector<Ref<BaseBossEntity>> reported;
-    const Action<Ref<BaseBossEntity>> report = [&](Ref<BaseBossEntity> enemy) { reported.push_back(enemy); };
+    const Action<Ref<BaseBossEntity>> report{this, [&](Ref<BaseBossEntity> enemy) { reported.push_back(enemy); }};
     EventCenter::Addlistener(MyEventType::EnemyDeath, report);
     newForm->onDeathAction();
     EventCenter::Removelistener(MyEventType::EnemyDeath, report);

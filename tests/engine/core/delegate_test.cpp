@@ -17,6 +17,20 @@ struct LoudCounter : Counter {
     void Add(int amount) override { total += 10 * amount; }
 };
 
+void Plain(int) {}
+
+TEST(Delegate, IsOwnerlessOnlyAsAClosureWithCapturesAndNoOwner) {
+    Counter counter;
+    int seen = 0;
+    EXPECT_TRUE(Action<int>([&seen](int value) { seen = value; }).IsOwnerless());
+    EXPECT_TRUE(Action<int>(std::function<void(int)>(&Plain)).IsOwnerless()) << "it cannot be looked into";
+    EXPECT_FALSE(Action<int>([](int) {}).IsOwnerless());
+    EXPECT_FALSE(Action<int>(&Plain).IsOwnerless());
+    EXPECT_FALSE(Action<int>(&counter, [&seen](int value) { seen = value; }).IsOwnerless());
+    EXPECT_FALSE(Action<int>(&counter, &Counter::Add).IsOwnerless());
+    EXPECT_FALSE(Action<int>().IsOwnerless());
+}
+
 TEST(Event, RemovesTheLastListenerOfThatObjectAndMethod) {
     LoudCounter counter, other;
     Event<int> event;

@@ -95,8 +95,9 @@ TEST_F(FindTaskTest, AWeaponGoesIntoTheBagOfAnArmedHero) {
     ASSERT_TRUE(Marker());
     const float power = EquipManager::Instance().AllPower();
     Shared<EquipInfos> gained;
-    EventCenter::Addlistener(MyEventType::GetEquip, Action<Shared<BaseSubclassType>, Shared<EquipInfos>>(
-                                                        [&gained](auto, Shared<EquipInfos> item) { gained = item; }));
+    EventCenter::Addlistener(MyEventType::GetEquip,
+                             Action<Shared<BaseSubclassType>, Shared<EquipInfos>>(
+                                 this, [&gained](auto, Shared<EquipInfos> item) { gained = item; }));
     Stay(kNear, 1.3f);
     EXPECT_EQ(Present(), "Task2");
     EXPECT_FALSE(Marker());

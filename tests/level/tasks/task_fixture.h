@@ -59,9 +59,9 @@ protected:
     bool Shows(const std::string& text) { return HasText(Do("look").Get("texts").Dump(), text); }
 
     /// How often the event, which has no payload, is broadcast from now on.
-    static Shared<int> CountOf(MyEventType event) {
+    Shared<int> CountOf(MyEventType event) {
         const auto count = MakeShared<int>(0);
-        EventCenter::Addlistener(event, Action<>([count] { ++*count; }));
+        EventCenter::Addlistener(event, this, [count] { ++*count; });
         return count;
     }
 };

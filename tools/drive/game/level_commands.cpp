@@ -2,6 +2,7 @@
 #include "drive/game/level_change.h"
 #include "engine/scene/scenes.h"
 #include "foundation/events/event_center.h"
+#include "foundation/startup/game_init.h"
 #include "level/chapters/game_chapter_manager.h"
 #include "level/control/game_manager.h"
 #include "level/data/level_data_manager.h"
@@ -29,7 +30,7 @@ void PrepareFreshRun(int level) {
 
 /// Consents for the player, and lets the start-up end in that level instead of the lobby.
 void StartUpInto(int chapter, int level, LevelDifficulty difficulty) {
-    EventCenter::AddlistenerOnce(MyEventType::InitComplete, Action<>([=] {
+    EventCenter::AddlistenerOnce(MyEventType::InitComplete, Action<>(&GameInit::Instance(), [=] {
                                      PrepareFreshRun(level);
                                      LevelManager& levels = LevelManager::Instance();
                                      levels.chapter = LevelManager::last_chapter = chapter;

@@ -1,0 +1,63 @@
+#include "engine/core/static_state.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/scene/engine.h"
+
+namespace engine {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+// Resets that enter stay for the whole process, so these only take note, and throw only while a test asks them to.
+std::vector<std::string> ran;
+bool slipping = false;
+
+AT_STARTUP(StaticState::Enter(
+    "Test/Window", [] { ran.push_back("window"); }, StaticState::Stage::Window));
+AT_STARTUP(StaticState::Enter(
+    "Test/Cache", [] { ran.push_back("cache"); }, StaticState::Stage::Engine));
+AT_STARTUP(StaticState::Enter("Test/Slip", [] {
+    ran.push_back("slip");
+    if (slipping) throw Error("a bad reset");
+}));
+AT_STARTUP(StaticState::Enter("Test/Game", [] { ran.push_back("game"); }));
+
+std::vector<std::string> TestResets(const std::vector<std::string>& names) {
+    std::vector<std::string> own;
+    for (const std::string& name : names) {
+        if (name.starts_with("Test/")) own.push_back(name.substr(5));
+    }
+    return own;
+}
+
+TEST(StaticStateTest, ResetsRunStageByStageInTheOrderTheyEntered) {
+    EXPECT_THAT(TestResets(StaticState::Names()), ElementsAre("Slip", "Game", "Cache", "Window"));
+    ran.clear();
+    StaticState::ResetAll();
+    EXPECT_THAT(ran, ElementsAre("slip", "game", "cache", "window"));
+}
+
+TEST(StaticStateTest, AResetThatThrowsStopsNoOtherAndIsNamed) {
+    ran.clear();
+    slipping = true;
+    try {
+        StaticState::ResetAll();
+        ADD_FAILURE() << "the slip was not passed on";
+    } catch (const Error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("Test/Slip: a bad reset"));
+    }
+    slipping = false;
+    EXPECT_THAT(ran, ElementsAre("slip", "game", "cache", "window"));
+}
+
+TEST(StaticStateTest, IsNotResetUnderARunningEngine) {
+    Engine engine({});
+    ran.clear();
+    EXPECT_THROW(StaticState::ResetAll(), Error);
+    EXPECT_THAT(ran, ::testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace engine
