@@ -28,7 +28,7 @@ void SkillManager::DoAction(const Shared<Skill>& skill, const Skill::ActionInfo&
     if (action.LookAtTargetPosition) FaceTarget(*ctx);
     if (action.SoundID != 0) AudioManager::Instance().PlaySounds(action.SoundID);
     if (action.EffectIndex > 0 && !action.EffectOnActionPlay)
-        PlayEntryEffect(*skill, *ctx, action, ctx->targetPosition);
+        PlayEntryEffect(*skill, *ctx, action, ctx->targetPosition, EffectLoad::WhenReady, TargetUse::WhenPlacedByIt);
     if (action.Action) action.Action->Do(skill, ctx, action);
 }
 

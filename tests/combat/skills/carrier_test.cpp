@@ -136,6 +136,18 @@ TEST_F(CarrierTest, ACastWithoutATargetNeedsOneOnlyForWhatItPlacesByTheTarget) {
         if (c.placement.starts_with("PositionRelativeType: Self")) EXPECT_TRUE(IsNear(effect->Position(), {5, 0, 2}));
         caster->skillAble->StopAllSkill(true);
     }
+
+    // An action's own effects are played by the target's node, however they are placed.
+    const auto blaster = AddCaster(
+        "[{LengthTime: 5, Actions: [{Action: {class: SkillAction_DoSphereDamage, damageInfo: {atk: 1, range: 50}, "
+        "waringEffect: {Name: Mark, PositionRelativeType: Self, RotationRelativeType: Self}}}]}]",
+        {5, 0, 0});
+    try {
+        blaster->skillAble->StartSkill(0, blaster->skillAble->CreateContext(nullptr));
+        ADD_FAILURE() << "a warning placed by the caster played without a target";
+    } catch (const Error& error) {
+        EXPECT_THAT(error.what(), ::testing::HasSubstr("the skill has no target"));
+    }
 }
 
 TEST_F(CarrierTest, ReportsAFailingEntryAndDropsTheCast) {

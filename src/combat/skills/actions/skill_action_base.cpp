@@ -22,17 +22,18 @@ bool PlacedByTarget(const EffectPlayInfo& effect) {
 
 }  // namespace
 
-Shared<FXHandle> PlayCastEffect(const EffectPlayInfo& effect, const SkillContext& ctx, Vec3 point, EffectLoad load) {
+Shared<FXHandle> PlayCastEffect(const EffectPlayInfo& effect, const SkillContext& ctx, Vec3 point, EffectLoad load,
+                                TargetUse use) {
     if (effect.Name.empty()) return nullptr;
-    // A cast without a target still plays what is placed by its caster or its aimed point.
-    const Ref<SceneObject> target = ctx.target || PlacedByTarget(effect) ? ctx.TargetNode() : nullptr;
+    const bool needsTarget = use == TargetUse::Always || PlacedByTarget(effect);
+    const Ref<SceneObject> target = ctx.target || needsTarget ? ctx.TargetNode() : nullptr;
     return EffectManager::PlayEffect(effect, ctx.SelfNode(), target, point, load == EffectLoad::AtOnce);
 }
 
 Shared<FXHandle> PlayEntryEffect(const Skill& skill, SkillContext& ctx, const Skill::ActionInfo& entry, Vec3 point,
-                                 EffectLoad load) {
+                                 EffectLoad load, TargetUse use) {
     const std::optional<EffectPlayInfo> request = skill.FindEffect(entry);
-    const Shared<FXHandle> effect = request ? PlayCastEffect(*request, ctx, point, load) : nullptr;
+    const Shared<FXHandle> effect = request ? PlayCastEffect(*request, ctx, point, load, use) : nullptr;
     if (!entry.IgnoreEffectHandle) ctx.AddEffect(effect);
     return effect;
 }

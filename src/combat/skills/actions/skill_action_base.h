@@ -23,12 +23,16 @@ inline Vec3 TurnedTo(Vec3 direction, Vec3 offset) { return FromToRotation(kForwa
 /// When an effect's object is made.
 enum class EffectLoad { WhenReady, AtOnce };
 
+/// When an effect asks for the cast's target. The actions play theirs by the target's node; an entry's own effect,
+/// played before its action, needs the target only where it is placed by it.
+enum class TargetUse { Always, WhenPlacedByIt };
+
 /// Plays an effect between caster and target, about `point`. Nothing for an effect without a name.
 Shared<FXHandle> PlayCastEffect(const EffectPlayInfo& effect, const SkillContext& ctx, Vec3 point,
-                                EffectLoad load = EffectLoad::WhenReady);
+                                EffectLoad load = EffectLoad::WhenReady, TargetUse use = TargetUse::Always);
 
 /// Plays the effect that an entry names by number, and ties it to the cast unless the entry says otherwise.
 Shared<FXHandle> PlayEntryEffect(const Skill& skill, SkillContext& ctx, const Skill::ActionInfo& entry, Vec3 point,
-                                 EffectLoad load = EffectLoad::WhenReady);
+                                 EffectLoad load = EffectLoad::WhenReady, TargetUse use = TargetUse::Always);
 
 }  // namespace game
