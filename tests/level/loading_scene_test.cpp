@@ -89,5 +89,24 @@ TEST_F(LoadingScene, ALevelPreloadsItsLabelsWithoutWaitingForThem) {
     EXPECT_THAT(loaded, ::testing::ElementsAre("Config", "FXC2"));
 }
 
+TEST_F(LoadingScene, EveryLevelAsksForTheConfigurationAndEachChapterForItsEffectsOnce) {
+    Start();
+    std::vector<int> entered;
+    std::vector<std::string> cached;
+    Tracked listener;
+    EventCenter::Addlistener(MyEventType::EnterLevel,
+                             Action<int, int>(&listener, [&entered](int, int level) { entered.push_back(level); }));
+    Do("start 2 1 0\nwait 0.1");
+    // Emptied, the cache keeps only what later entries ask for.
+    ResMgr::Unload();
+    Do("start 2 2 0\nwait 0.1");
+    ASSERT_THAT(entered, ::testing::ElementsAre(1, 2));
+    for (const std::string label : {"Config", "FXC2"}) {
+        const auto heard = [&cached, label](auto) { cached.push_back(label); };
+        ResMgr::LoadAssetLabelSync(label, Action<std::vector<Shared<Asset>>>(&listener, heard));
+    }
+    EXPECT_THAT(cached, ::testing::ElementsAre("Config"));
+}
+
 }  // namespace
 }  // namespace game

@@ -85,7 +85,6 @@ void Loading::Start() {
 // The first pass
 
 void Loading::StartApp() {
-    bLoadConfigAsset = true;
     for (int chapter = 0; chapter <= kLastChapter; ++chapter) dicNeedPreload[chapter] = true;
     const bool ready = RunStartupStep([] {
         ResMgr::LoadHotupdate();

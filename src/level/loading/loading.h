@@ -33,7 +33,6 @@ private:
     /// Runs before any object of the level's scene exists.
     void AnnounceLevel();
 
-    static inline bool bLoadConfigAsset = true;          ///< Whether the configuration assets are still to be loaded.
     static inline OrderedMap<int, bool> dicNeedPreload;  ///< Whether a chapter's effects are still to be loaded.
     static inline std::string strBeforSceneName;
     static inline std::string strCurSceneName;
@@ -45,6 +44,7 @@ private:
 
     Vec3 EditorCLD{-1};
     Ref<LoadingUI> loadingUI;
+    bool bLoadConfigAsset = true;
 };
 
 }  // namespace game
