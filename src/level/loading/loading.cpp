@@ -198,7 +198,7 @@ void Loading::AnnounceLevel() {
         try {
             ResMgr::LoadAssetLabelSync(Format("FXC{0}", chapter));
         } catch (const std::exception& error) {
-            Log::Fault(std::string("标签加载失败:") + error.what());
+            Log::Error(std::string("标签加载失败:") + error.what());
         }
     }
     if (!LoadingManager::Instance().isLevel) return;

@@ -122,8 +122,13 @@ TEST_F(CarrierTest, ACastWithoutATargetNeedsOneOnlyForWhatItPlacesByTheTarget) {
                       "effectPlayInfos: [{Name: Mark, Position: [0, 0, 2], " + c.placement + "}]");
         const auto ctx = caster->skillAble->CreateContext(nullptr);
         if (c.needsTarget) {
-            EXPECT_THROW(caster->skillAble->StartSkill(0, ctx), Error);
-            EXPECT_TRUE(Logged("the skill has no target"));
+            std::string refusal;
+            try {
+                caster->skillAble->StartSkill(0, ctx);
+            } catch (const Error& error) {
+                refusal = error.what();
+            }
+            EXPECT_THAT(refusal, ::testing::HasSubstr("the skill has no target"));
             EXPECT_EQ(HeroLoss(), lossBefore);
             continue;
         }
