@@ -87,6 +87,16 @@ TEST_F(UnsavedProgress, ASaveThatFailsWhileLeavingIsToldOnReturnAndOneWhileQuitt
     EXPECT_THAT(TakeFaults(), ::testing::IsEmpty());
 }
 
+TEST_F(UnsavedProgress, AFailureJustBeforeASceneChangeIsToldOnTheNextScene) {
+    Do("lobby");
+    // Choosing a language saves it and reloads the lobby through the loading screen in one call.
+    OnAFullDisk(
+        [this] { Do("open SettingLanguageUIWindow\nwait 0.5\ntap simplifiedCh\nwait 0.05\nuntil MainScene\nwait 1"); });
+    EXPECT_EQ(Scenes::ActiveName(), "MainScene");
+    EXPECT_THAT(Texts(), HasSubstr("进度未能保存：设备存储空间已满。"));
+    EXPECT_THAT(TakeFaults(), ::testing::IsEmpty());
+}
+
 using UnsavedStart = testing::GameFixture;
 
 TEST_F(UnsavedStart, AFailureOnTheLoadingScreenIsToldOnTheScreenThatFollows) {

@@ -12,6 +12,8 @@ public:
     void BeginFrame() override;
     /// Swaps in the first scene that is read and activated.
     void EndFrame();
+    /// A scene has been activated and waits for the end of a frame to come in.
+    bool IsChanging() const;
 
     std::string activeName;
     Event<std::string> onActivated;

@@ -50,6 +50,10 @@ void SceneLoader::EndFrame() {
     Guard("scene activation", [&] { onActivated(activeName); });
 }
 
+bool SceneLoader::IsChanging() const {
+    return std::ranges::any_of(loads, [](const Shared<SceneLoad>& load) { return load->activated && !load->done; });
+}
+
 namespace Scenes {
 
 Shared<SceneLoad> Prepare(std::string_view nameOrAddress) { return Engine::Get<SceneLoader>().Begin(nameOrAddress); }
@@ -62,6 +66,7 @@ Shared<SceneLoad> Load(std::string_view nameOrAddress) {
 
 const std::string& ActiveName() { return Engine::Get<SceneLoader>().activeName; }
 Event<std::string>& OnActivated() { return Engine::Get<SceneLoader>().onActivated; }
+bool IsChanging() { return Engine::Get<SceneLoader>().IsChanging(); }
 
 std::vector<Ref<SceneObject>> Roots() {
     const std::vector<SceneObject*>& roots = World::Current().sceneRoots;

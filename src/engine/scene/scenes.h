@@ -47,6 +47,8 @@ Shared<SceneLoad> Prepare(std::string_view nameOrAddress);
 const std::string& ActiveName();
 /// Raised after a new scene's creation callbacks, with its name.
 Event<std::string>& OnActivated();
+/// A scene has been asked for and activated, and replaces the present one at the end of this frame or the next.
+bool IsChanging();
 
 std::vector<Ref<SceneObject>> Roots();
 /// The first active object with that name, or at the end of that path of names.

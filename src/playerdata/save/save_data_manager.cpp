@@ -53,10 +53,10 @@ int NotSavedText(WriteError error) {
 }
 
 /// A screen that the player will look at for a while: not the game's end, nor the loading scene, which closes every
-/// window when it gives way.
+/// window when it gives way, nor a scene that is about to give way.
 bool CanTellNow() {
-    return !Engine::Current().IsQuitting() && Scenes::ActiveName() != ToText(SceneType::Loading) &&
-           Scenes::FindComponent<UIManager>();
+    return !Engine::Current().IsQuitting() && !Scenes::IsChanging() &&
+           Scenes::ActiveName() != ToText(SceneType::Loading) && Scenes::FindComponent<UIManager>();
 }
 
 void TellUntold() {
@@ -68,6 +68,12 @@ void TellUntold() {
 
 void TellOnScene(std::string) { TellUntold(); }
 
+/// The call that saved may go on to change the scene; a frame later that is known, and a change waits for the next.
+Task TellNextFrame() {
+    co_await NextFrame();
+    TellUntold();
+}
+
 /// Once a write has failed the player hears of it, and of no further failure until a write has landed again.
 void HearWrite(WriteError error) {
     if (!Store()) return;
@@ -77,7 +83,7 @@ void HearWrite(WriteError error) {
         tables.untold.reset();
     } else if (!tables.failureTold && !tables.untold) {
         tables.untold = error;
-        TellUntold();
+        if (const Ref<UIManager> ui = Scenes::FindComponent<UIManager>()) ui->StartTask(TellNextFrame());
     }
 }
 
