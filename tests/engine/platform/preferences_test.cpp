@@ -116,6 +116,13 @@ TEST_F(PreferencesTest, AFullDiskIsToldAndLeavesTheOldFile) {
     EXPECT_THAT(witness.heard, ElementsAre(WriteError::None, WriteError::NoSpace, WriteError::None));
 }
 
+TEST_F(PreferencesTest, TheFullDiskEndsWithItsStepEvenWhenTheStepThrows) {
+    EXPECT_THROW(WithFilesUpTo(16, [] { throw Error("a step that fails"); }), Error);
+    Preferences::SetString("save", std::string(200'000, 'n'));
+    EXPECT_TRUE(Preferences::Flush());
+    EXPECT_GT(FileText().size(), 200'000u);
+}
+
 TEST_F(PreferencesTest, ARefusedWriteIsToldByItsCause) {
     const std::pair<int, WriteError> causes[] = {{ENOSPC, WriteError::NoSpace},     {EDQUOT, WriteError::NoSpace},
                                                  {EFBIG, WriteError::NoSpace},      {EACCES, WriteError::NoPermission},
