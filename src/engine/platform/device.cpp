@@ -36,12 +36,14 @@ std::string LoadOrDrawId() {
 
     std::random_device entropy;
     id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
-    try {
-        ReplaceFile(path, id);
-    } catch (const FileError& error) {
-        // A full disk or a locked folder: the next start draws another id, and play goes on.
-        Log::Error(std::string("The device id could not be kept: ") + error.what());
-    }
+    Guard("The device id could not be kept", [&] {
+        try {
+            ReplaceFile(path, id);
+        } catch (const FileError& error) {
+            // A full disk or a locked folder: the next start draws another id, and play goes on.
+            Log::Error(std::string("The device id could not be kept: ") + error.what());
+        }
+    });
     return id;
 }
 
