@@ -16,7 +16,7 @@ using ::testing::HasSubstr;
 using Save = SaveDataManager;
 
 constexpr const char* kNoSpace = "Your progress could not be saved: the device is out of space.";
-constexpr const char* kNoPermission = "Your progress could not be saved: the game may not write to its files.";
+constexpr const char* kNoPermission = "Your progress could not be saved: the game is not allowed to write its files.";
 
 /// Runs `step` while every save fails as on a full disk.
 template <class Step>
