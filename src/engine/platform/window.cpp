@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/static_state.h"
 #include "engine/core/text.h"
 #include "engine/platform/sdl_input.h"
 #include "engine/scene/engine.h"
@@ -92,9 +91,6 @@ void FollowWindowEvent(const SDL_WindowEvent& event) {
     if (event.event == SDL_WINDOWEVENT_MINIMIZED) state.minimised = true;
     if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED) state.minimised = false;
 }
-
-// A test's next engine starts without a context, as the process did.
-RESETS_STATIC_STATE("Window", &Close, StaticState::Stage::Window);
 
 }  // namespace
 

@@ -49,6 +49,8 @@ public:
     void Finish();
     /// What drawing the present state would take.
     DrawFigures Measure();
+    /// Whether this engine has used the graphics device, and with it the window's context.
+    bool HasUsedDevice() const { return device != nullptr; }
     /// The enabled ones, in drawing order.
     std::vector<Ref<Camera>> Cameras() const;
 

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "engine/platform/window.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/pass.h"
@@ -83,7 +82,7 @@ TEST_F(DrawingTest, OnlyWhatIsSeenIsDrawnAndItSharesACall) {
     camera->cullingMask = ~LayerMask::Named({"UI"});
     EXPECT_EQ(Figures().drawCalls, 1);
     EXPECT_EQ(Figures().triangles, 10 * 12);
-    EXPECT_FALSE(Window::HasContext()) << "a run that takes no picture needs no graphics";
+    EXPECT_FALSE(RenderSystem::Get().HasUsedDevice()) << "a run that takes no picture needs no graphics";
 }
 
 TEST_F(DrawingTest, SceneryIsMergedCulledByCellAndLetsGoOfWhatChanges) {
@@ -252,7 +251,7 @@ TEST_F(DrawingTest, AnIconIsItsModelFittedAndOutlined) {
     Assets::Define("Test/bar.png",
                    "{class: ModelPicture, of: Test/Bar, size: 100, view: [0, 180, 0], outlineColor: '#00FF00'}");
     const Shared<Sprite> icon = Assets::Load<Sprite>("Test/bar.png");
-    EXPECT_FALSE(Window::HasContext());
+    EXPECT_FALSE(RenderSystem::Get().HasUsedDevice());
     OnOverlay([&](DrawList& list) { list.AddUi(Quad({0, 0}, {100, 100}), kInPlace, icon); });
     EXPECT_THAT(ScreenAt(9, 50), IsAbout(kRed));
     EXPECT_THAT(ScreenAt(5, 50), IsAbout(kGreen));
