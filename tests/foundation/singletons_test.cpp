@@ -2,6 +2,7 @@
 #include "foundation/events/event_center.h"
 #include "foundation/singletons/base_behaviour.h"
 #include "foundation/singletons/base_singlton.h"
+#include "foundation/singletons/singleton.h"
 #include "foundation/tasks/coroutine_manager.h"
 #include "foundation/time/my_time_manager.h"
 #include "support/engine_fixture.h"
@@ -18,6 +19,10 @@ namespace {
 
 struct Impatient : BaseSinglton<Impatient> {
     void Awake() override { Instance(); }
+};
+
+struct SelfCentred : Singleton<SelfCentred> {
+    SelfCentred() { Instance(); }
 };
 
 struct Sleeper : BaseBehaviour {
@@ -51,6 +56,11 @@ TEST_F(Managers, AreMadeOnceAndAgainAfterASceneLoad) {
 TEST_F(Managers, AskingForItselfWhileBeingMadeIsAFaultNotACrash) {
     Impatient::Instance();
     EXPECT_EQ(TakeFaults().size(), 1u);
+}
+
+TEST_F(Managers, APlainOneAskingForItselfWhileBeingMadeIsAnErrorNotAHang) {
+    EXPECT_THROW(SelfCentred::Instance(), Error);
+    EXPECT_THROW(SelfCentred::Instance(), Error);
 }
 
 TEST_F(Managers, ABehaviourFollowsThePause) {

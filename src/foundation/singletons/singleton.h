@@ -15,13 +15,27 @@ public:
     static T& Instance() {
         static_cast<void>(resets);
         const std::lock_guard hold(lock);
-        if (!instance) instance = new T();
+        if (!instance) Create();
         return *instance;
     }
 
 private:
-    static inline std::mutex lock;
+    static void Create() {
+        if (creating) throw Error(ClassName<T>() + " asks for its own instance while it is being made");
+        creating = true;
+        try {
+            instance = new T();
+        } catch (...) {
+            creating = false;
+            throw;
+        }
+        creating = false;
+    }
+
+    // Recursive, so that a constructor asking for its own instance meets the error above rather than a deadlock.
+    static inline std::recursive_mutex lock;
     static inline T* instance = nullptr;
+    static inline bool creating = false;
     static inline const bool resets = StaticState::Enter(ClassName<T>(), [] {
         const std::lock_guard hold(lock);
         delete std::exchange(instance, nullptr);

@@ -12,6 +12,8 @@ constexpr const char* kAddress = "Config/GameConfigAssets";
 
 Shared<GameConfigAssets> instance;
 
+RESETS_STATIC_STATE("GameConfigAssets", [] { instance = {}; });
+
 }  // namespace
 
 GameConfigAssets& GameConfigAssets::Instance() { return *instance; }
