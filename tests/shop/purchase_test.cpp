@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <filesystem>
 
 #include "engine/core/files.h"
@@ -120,7 +121,13 @@ TEST_F(PurchaseTest, AnOrderIsNotConsumedUntilTheSaveSucceeds) {
     EXPECT_TRUE(billing->consumed.empty());
 
     std::filesystem::remove_all(Preferences::FilePath());
+    // A file system that cannot sync a folder holds the save all the same.
+    ReplaceFolderSync([](int) {
+        errno = EINVAL;
+        return -1;
+    });
     Report(kOrder);
+    ReplaceFolderSync(nullptr);
     EXPECT_THAT(billing->consumed, ElementsAre(7));
     EXPECT_EQ(Account().UserDiamond(), kPackDiamonds);
 }

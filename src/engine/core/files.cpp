@@ -7,10 +7,15 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/core/static_state.h"
 #include "engine/core/text.h"
 
 namespace engine {
 namespace {
+
+FolderSync folderSync = &fsync;
+
+RESETS_STATIC_STATE("Files", [] { folderSync = &fsync; });
 
 /// An open file that closes itself.
 struct Descriptor {
@@ -37,6 +42,10 @@ bool WriteDurably(const Descriptor& file, std::string_view bytes) {
     return file.id >= 0 && fsync(file.id) == 0;
 }
 
+/// Some file systems (shared folders of virtual machines, some network mounts) answer a folder's sync so; the rename
+/// is then as durable as they can make it.
+bool CannotSyncFolders(int code) { return code == EINVAL || code == ENOTSUP; }
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::string& path) {
@@ -61,8 +70,10 @@ void ReplaceFile(const std::string& path, std::string_view bytes) {
         throw failure;
     }
     const Descriptor folder(std::filesystem::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY);
-    if (folder.id < 0 || fsync(folder.id) != 0) throw Failure("write", path);
+    if (folder.id < 0 || (folderSync(folder.id) != 0 && !CannotSyncFolders(errno))) throw Failure("write", path);
 }
+
+void ReplaceFolderSync(FolderSync sync) { folderSync = sync ? sync : &fsync; }
 
 std::string ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
 

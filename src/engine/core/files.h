@@ -22,6 +22,12 @@ std::optional<std::string> ReadFile(const std::string& path);
 /// Replaces a file atomically and durably. Throws a `FileError` if it cannot, and then leaves the old file whole.
 void ReplaceFile(const std::string& path, std::string_view bytes);
 
+/// Makes a folder's entries durable, as `fsync` does: 0, or -1 with `errno` set.
+using FolderSync = int (*)(int folder);
+/// Lets a test play a file system that answers a folder's sync otherwise; `nullptr`, or the reset of static state,
+/// puts the system's back.
+void ReplaceFolderSync(FolderSync sync);
+
 /// The folder of the running program; the built content lies in its "content".
 std::string ProgramFolder();
 

@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cerrno>
 #include <filesystem>
 
+#include "engine/core/files.h"
 #include "support/engine_fixture.h"
 #include "support/full_disk.h"
 
@@ -20,6 +22,19 @@ TEST_F(DeviceId, AnIdThatCannotBeKeptStillServesThisRun) {
     EXPECT_FALSE(std::filesystem::exists(dataDir.Path() + "/device_id"));
     EXPECT_TRUE(Logged("The device id could not be kept"));
     EXPECT_THAT(TakeFaults(), ::testing::IsEmpty());
+}
+
+int FolderSyncUnsupported(int) {
+    errno = EINVAL;
+    return -1;
+}
+
+TEST_F(DeviceId, IsKeptOnAFileSystemThatCannotSyncAFolder) {
+    ReplaceFolderSync(&FolderSyncUnsupported);
+    const std::string id = Device::UniqueId();
+    ReplaceFolderSync(nullptr);
+    EXPECT_EQ(ReadFile(dataDir.Path() + "/device_id"), id);
+    EXPECT_FALSE(Logged("The device id could not be kept"));
 }
 
 }  // namespace

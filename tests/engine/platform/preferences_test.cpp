@@ -131,6 +131,41 @@ TEST_F(PreferencesTest, ARefusedWriteIsToldByItsCause) {
     for (const auto& [code, error] : causes) EXPECT_EQ(Preferences::WriteErrorOf(code), error) << code;
 }
 
+/// A folder sync that fails as some file systems answer it.
+template <int kCode>
+int FolderSyncFailing(int) {
+    errno = kCode;
+    return -1;
+}
+
+TEST_F(PreferencesTest, AFolderThatCannotBeSyncedKeepsTheSaveThatLandedInIt) {
+    // Shared folders of virtual machines and some network mounts cannot sync a folder, and say so; the new file is
+    // in place all the same. Any other answer is still a failed write.
+    const struct {
+        int code;
+        FolderSync sync;
+        WriteError told;
+    } answers[] = {{EINVAL, &FolderSyncFailing<EINVAL>, WriteError::None},
+                   {ENOTSUP, &FolderSyncFailing<ENOTSUP>, WriteError::None},
+                   {EIO, &FolderSyncFailing<EIO>, WriteError::Other}};
+    for (const auto& [code, sync, told] : answers) {
+        WriteWitness witness;
+        Preferences::OnWrite() += {&witness, &WriteWitness::Hear};
+        Preferences::SetInt("code", code);
+        ReplaceFolderSync(sync);
+        const bool flushed = Preferences::Flush();
+        ReplaceFolderSync(nullptr);
+
+        const bool landed = told == WriteError::None;
+        EXPECT_EQ(flushed, landed) << code;
+        EXPECT_EQ(Preferences::IsFlushed(), landed) << code;
+        EXPECT_THAT(witness.heard, ElementsAre(told)) << code;
+        EXPECT_EQ(Logged("The game could not be saved"), !landed) << code;
+        EXPECT_EQ(FileText(), R"({"code":)" + std::to_string(code) + "}") << code;
+    }
+    EXPECT_THAT(TakeFaults(), ElementsAre());
+}
+
 std::string SaveOfRound(int round) { return std::string(300'000, static_cast<char>('a' + round % 26)); }
 
 /// Writes a byte to `ready` after the first flush.
