@@ -5,6 +5,7 @@
 #include "engine/core/files.h"
 #include "engine/platform/settings.h"
 #include "engine/widgets/pointer.h"
+#include "support/full_disk.h"
 
 namespace game::testing {
 namespace {
@@ -91,6 +92,27 @@ TEST_F(HostTest, APurchaseThatDoesNotHappenFailsWithItsReason) {
     EXPECT_FALSE(Pointers::IsEnabled());
     Billing().QueryPurchases();
     EXPECT_THAT(Heard(), IsEmpty());
+}
+
+TEST_F(HostTest, AnOrderThatCannotBeKeptOnAFullDiskIsAFailedPaymentAndAConsumeIsTriedAgain) {
+    Boot();
+    Billing().Pay("gems");
+    Do("wait 0.1");
+    engine::testing::WithFilesUpTo(16, [&] { Do("tap Host/Confirm"); });
+    EXPECT_THAT(Heard(), ElementsAre("pause", "blur", "resume", "focus", "gems,6"));
+    EXPECT_TRUE(Logged("The sandbox's orders could not be kept"));
+    EXPECT_THAT(TakeFaults(), IsEmpty());
+    Billing().QueryPurchases();
+    EXPECT_THAT(Heard(), IsEmpty());
+
+    Billing().Pay("gems");
+    Do("wait 0.1\ntap Host/Confirm");
+    const std::string order = Heard().back();
+    engine::testing::WithFilesUpTo(16, [&] { Billing().OnVertifyPurchaseOver(ParseInt(Split(order, '\t').at(3))); });
+    EXPECT_THAT(TakeFaults(), IsEmpty());
+    Boot();
+    Billing().QuerySkuDetails({}, {});
+    EXPECT_THAT(Heard(), ElementsAre("connected", order));
 }
 
 TEST_F(HostTest, AVideoHoldsTheGameAndRewardsOnlyAtItsEnd) {

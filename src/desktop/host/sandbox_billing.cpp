@@ -78,9 +78,18 @@ void SandboxBilling::QueryPurchases() {
 void SandboxBilling::__RemoveAllFXHP() { Keep({ledger.lastHandle, {}}); }
 
 bool SandboxBilling::Keep(Ledger changed) {
-    if (!Guard("The sandbox's orders", [&] { ReplaceFile(path, ToJson(changed).Dump()); })) return false;
-    ledger = std::move(changed);
-    return true;
+    bool kept = false;
+    Guard("The sandbox's orders", [&] {
+        try {
+            ReplaceFile(path, ToJson(changed).Dump());
+            kept = true;
+        } catch (const FileError& error) {
+            // A full disk or a locked folder: the payment fails, or the order waits to be consumed again.
+            Log::Error(std::string("The sandbox's orders could not be kept: ") + error.what());
+        }
+    });
+    if (kept) ledger = std::move(changed);
+    return kept;
 }
 
 void SandboxBilling::Report(const Order& order) {
