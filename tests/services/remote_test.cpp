@@ -13,6 +13,7 @@
 #include "services/downloads/download_mgr.h"
 #include "services/remote/remote_conf_mgr.h"
 #include "support/drive_process.h"
+#include "support/full_disk.h"
 #include "support/game_fixture.h"
 #include "support/test_server.h"
 
@@ -20,6 +21,7 @@ namespace game {
 namespace {
 
 using ::testing::Contains;
+using ::testing::IsEmpty;
 using EMConf = RemoteConfMgr::EMConf;
 
 /// Answers every fetch with `values`.
@@ -132,6 +134,23 @@ TEST_F(Remote, OnlyABundleUnderAPlainNewNameIsStored) {
     EXPECT_TRUE(Logged("热更包名字与现有相同"));
     EXPECT_FALSE(std::filesystem::exists(dataDir.Path() + "/rubbish.zip"));
     EXPECT_TRUE(HasText(ReadFile(dataDir.Path() + "/device_id").value(), Device::UniqueId()));
+}
+
+TEST_F(Remote, AHotUpdateThatCannotBeKeptOnAFullDiskIsNotNotedAndCanBeKeptLater) {
+    WriteBundle("tables60.zip");
+    BootWithFixedConfig();
+    DownloadMgr::Instance().DownloadHotupdate("local:/files/tables60.zip");
+    engine::testing::WithFilesUpTo(16, [&] { Do("wait 0.2"); });
+    EXPECT_THAT(TakeFaults(), IsEmpty());
+    EXPECT_TRUE(Logged("The hot update could not be kept"));
+    EXPECT_FALSE(std::filesystem::exists(dataDir.Path() + "/tables60.zip"));
+    EXPECT_FALSE(Preferences::HasKey("hotupdateFileName"));
+    EXPECT_FALSE(Preferences::HasKey("ConfVer"));
+
+    DownloadMgr::Instance().DownloadHotupdate("local:/files/tables60.zip");
+    Do("wait 0.2");
+    EXPECT_EQ(Preferences::GetString("hotupdateFileName"), "tables60.zip");
+    EXPECT_EQ(ReadFile(dataDir.Path() + "/tables60.zip"), ReadFile(files.Path() + "/tables60.zip"));
 }
 
 TEST_F(Remote, AHotUpdateFromTheServerChangesATableAtTheNextStart) {

@@ -27,7 +27,13 @@ std::string LastPathSegment(const std::string& url) {
 
 void Store(const std::string& name, const std::string& bytes) {
     const std::string path = Device::DataDir() + "/" + name;
-    ReplaceFile(path, bytes);
+    try {
+        ReplaceFile(path, bytes);
+    } catch (const FileError& error) {
+        // A full disk or a locked folder fails the download like a lost connection: the stored bundle stays the one
+        // that starts the game, so the next start offers this one again.
+        return Log::Error(std::string("DownloadMgr:: The hot update could not be kept: ") + error.what());
+    }
     Log::Info("DownloadMgr:: Cache saved: " + path);
 
     const auto version = static_cast<int>(RemoteConfMgr::Instance().GetL(RemoteConfMgr::EMConf::iConfVer));
