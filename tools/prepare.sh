@@ -21,11 +21,24 @@ install_missing() {
     done
     ((${#missing[@]})) || return 0
 
-    echo "Installing ${missing[*]}"
     local as_root=()
-    ((EUID == 0)) || as_root=(sudo)
+    if ((EUID != 0)); then
+        command -v sudo >/dev/null || refuse_without_root "${missing[@]}"
+        as_root=(sudo)
+    fi
+    echo "Installing ${missing[*]}"
     "${as_root[@]}" apt-get update
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
+}
+
+# Names the missing packages and how to install them, for a user who cannot become root from here.
+refuse_without_root() {
+    {
+        echo "These packages are missing: $*"
+        echo "Install them as root, then run this again:"
+        echo "    su -c 'apt-get update && apt-get install --yes --no-install-recommends $*'"
+    } >&2
+    exit 1
 }
 
 # One job per core, as far as the memory goes. JOBS overrides it.
