@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstdlib>
 
 #include "desktop/desktop_fixture.h"
 #include "engine/core/calendar.h"
@@ -40,6 +41,33 @@ TEST(ProgramsTest, ABadOptionOrSettingGivesOneLineAndAFailure) {
     }
     DriveProcess drive(folder.Path(), {"--settings", folder.Path() + "/absent.yml"});
     ExpectRefusal(drive, "absent.yml");
+}
+
+/// Takes variables out of the environment that the programs started here inherit, and puts them back.
+class WithoutVariables {
+public:
+    explicit WithoutVariables(std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            if (const char* value = std::getenv(name)) kept.emplace_back(name, value);
+            unsetenv(name);
+        }
+    }
+    WithoutVariables(const WithoutVariables&) = delete;
+    ~WithoutVariables() {
+        for (const auto& [name, value] : kept) setenv(name.c_str(), value.c_str(), 1);
+    }
+
+private:
+    std::vector<std::pair<std::string, std::string>> kept;
+};
+
+TEST(ProgramsTest, WithoutADisplayTheGameSaysSoInOneLine) {
+    const TempDir folder;
+    const WithoutVariables noDisplay{"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_RUNTIME_DIR",
+                                     "SDL_VIDEODRIVER"};
+    ChildProcess game("tuvrin", {"--data-dir", folder.Path()});
+    EXPECT_NE(game.Finish(), 0);
+    EXPECT_THAT(Split(game.Errors(), '\n'), ElementsAre("tuvrin: cannot open a window: there is no display", ""));
 }
 
 TEST(ProgramsTest, ADamagedSaveStopsTheGameAndStaysAsItIs) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/text.h"
 #include "engine/platform/sdl_input.h"
@@ -27,7 +28,31 @@ struct State {
 
 [[noreturn]] void Fail(const char* what) { throw Error(Format("cannot {0}: {1}", what, SDL_GetError())); }
 
+/// The Wayland library finds its display in XDG_RUNTIME_DIR unless it is given a socket or a full path. Without any of
+/// them it can only fail, and it says so on standard error before SDL goes on to its next driver.
+bool CanReachWayland() {
+    const auto isFullPath = [](const char* name) {
+        const char* value = SDL_getenv(name);
+        return value && value[0] == '/';
+    };
+    return SDL_getenv("WAYLAND_SOCKET") || isFullPath("WAYLAND_DISPLAY") || isFullPath("XDG_RUNTIME_DIR");
+}
+
+/// Unless a driver has been asked for, SDL tries all of its own in its order; this leaves out one that cannot work.
+void ChooseDriversToTry() {
+    if (SDL_GetHint(SDL_HINT_VIDEODRIVER) || CanReachWayland()) return;
+    std::string drivers;
+    for (int index = 0; index < SDL_GetNumVideoDrivers(); ++index) {
+        const std::string_view driver = SDL_GetVideoDriver(index);
+        if (driver == "wayland") continue;
+        if (!drivers.empty()) drivers += ',';
+        drivers += driver;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
 void StartVideo() {
+    ChooseDriversToTry();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
