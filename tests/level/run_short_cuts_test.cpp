@@ -34,5 +34,27 @@ TEST_F(RunShortCutsTest, RefuseWhileACardOfTheHostHoldsTheGame) {
     EXPECT_EQ(State().Get("level").AsInt(), 2);
 }
 
+// However the lobby was reached, `state` gives the same chapter and level, and `autoplay` answers as for any goal.
+TEST_F(RunShortCutsTest, TheLobbyHasNoLevelHoweverItWasReached) {
+    const auto expectLevel = [this](int chapter, int level, const char* way) {
+        const Json state = State();
+        EXPECT_EQ(state.Get("chapter").Dump(), std::to_string(chapter)) << way;
+        EXPECT_EQ(state.Get("level").Dump(), std::to_string(level)) << way;
+    };
+    Do("lobby");
+    expectLevel(0, 0, "by the short cut at start-up");
+    Do("open IntensifyUIWindow\nwait 1\ntap IntensifyUIWindow/BackGround/Area/Title/CloseButton\nwait 1");
+    expectLevel(0, 0, "after a window that asks about the run");
+
+    Do("start 2 3 1");
+    expectLevel(2, 3, "in a level");
+    const Json answer = Do("autoplay lobby");
+    expectLevel(0, 0, "by autoplay from a level");
+    EXPECT_EQ(answer.Get("result").Dump(), R"("lost")");  // It leaves by the pause window, which gives the run up.
+    EXPECT_TRUE(answer.Get("seconds").IsNumber()) << answer.Dump();
+    EXPECT_EQ(answer.Get("levels").Dump(), "0");
+    EXPECT_EQ(answer.Get("revives").Dump(), "0");
+}
+
 }  // namespace
 }  // namespace game::testing

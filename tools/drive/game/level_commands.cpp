@@ -74,11 +74,19 @@ Json Start(Session& session, const Words& words) {
     return nullptr;
 }
 
-void ReportLevel(Json& answer) {
+/// A level is being played, or loaded, from its start to the end of its run.
+bool IsInLevel() {
     const Ref<LevelManager> levels = LevelManager::Existing();
-    if (!levels) return;
-    answer["chapter"] = levels->chapter;
-    answer["level"] = levels->level;
+    const Ref<LoadingManager> router = LoadingManager::Existing();
+    return levels && !levels->HasRunEnded() && router && router->curScene == SceneType::GameScene;
+}
+
+/// Outside a level both are 0, as the level manager has them once a run has ended.
+void ReportLevel(Json& answer) {
+    if (!SaveDataManager::IsLoaded()) return;
+    const bool isInLevel = IsInLevel();
+    answer["chapter"] = isInLevel ? LevelManager::Instance().chapter : 0;
+    answer["level"] = isInLevel ? LevelManager::Instance().level : 0;
 }
 
 AT_STARTUP(AddCommand("start C L D", Start));

@@ -95,8 +95,10 @@ Json Autoplay::Play(float mostSeconds) {
     }
     Joystick::Hold({});
     if (!WaitingWindows().empty()) session.RunSeconds(kSettleSeconds);
-    if (goal == "lobby") return nullptr;
-    if (goal != "level" && !IsShowing(kSettlement) && !hasLooped && result == "won") result = "playing";
+    // A won level ends a run only if the settlement opens; on the way to the lobby that has come and gone.
+    if (goal != "level" && goal != "lobby" && !IsShowing(kSettlement) && !hasLooped && result == "won") {
+        result = "playing";
+    }
     return Json::Object(
         {{"result", result}, {"seconds", RoundToInt(seconds)}, {"levels", levelsWon}, {"revives", revives}});
 }
