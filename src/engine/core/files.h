@@ -19,7 +19,8 @@ public:
 /// A whole file, or nothing if it does not exist. Throws a `FileError` if it exists and cannot be read.
 std::optional<std::string> ReadFile(const std::string& path);
 
-/// Replaces a file atomically and durably. Throws a `FileError` if it cannot, and then leaves the old file whole.
+/// Replaces a file atomically and durably. Throws a `FileError` if it cannot, and then leaves the old file whole,
+/// unless only the folder's sync failed: then the new file may already be in place.
 void ReplaceFile(const std::string& path, std::string_view bytes);
 
 /// Makes a folder's entries durable, as `fsync` does: 0, or -1 with `errno` set.

@@ -30,8 +30,8 @@ void Store(const std::string& name, const std::string& bytes) {
     try {
         ReplaceFile(path, bytes);
     } catch (const FileError& error) {
-        // A full disk or a locked folder fails the download like a lost connection: the stored bundle stays the one
-        // that starts the game, so the next start offers this one again.
+        // A full disk or a locked folder: nothing is noted, so the next start keeps the stored bundle and offers this
+        // update again. The new bundle stays loaded for the rest of this run.
         return Log::Error(std::string("DownloadMgr:: The hot update could not be kept: ") + error.what());
     }
     Log::Info("DownloadMgr:: Cache saved: " + path);
