@@ -54,6 +54,9 @@ TEST_F(RunShortCutsTest, TheLobbyHasNoLevelHoweverItWasReached) {
     EXPECT_TRUE(answer.Get("seconds").IsNumber()) << answer.Dump();
     EXPECT_EQ(answer.Get("levels").Dump(), "0");
     EXPECT_EQ(answer.Get("revives").Dump(), "0");
+
+    Do("tap Lobby/Canvas/MainDialog/Start");
+    expectLevel(1, 1, "as soon as the lobby's start has asked for the level");
 }
 
 }  // namespace

@@ -78,7 +78,9 @@ Json Start(Session& session, const Words& words) {
 bool IsInLevel() {
     const Ref<LevelManager> levels = LevelManager::Existing();
     const Ref<LoadingManager> router = LoadingManager::Existing();
-    return levels && !levels->HasRunEnded() && router && router->curScene == SceneType::GameScene;
+    // The loading scene turns `curScene` only once it runs, a frame or two after a start has asked for the level.
+    return levels && !levels->HasRunEnded() && router &&
+           (router->curScene == SceneType::GameScene || router->sceneType == SceneType::GameScene);
 }
 
 /// Outside a level both are 0, as the level manager has them once a run has ended.
