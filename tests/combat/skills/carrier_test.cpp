@@ -113,6 +113,10 @@ TEST_F(CarrierTest, ACastWithoutATargetNeedsOneOnlyForWhatItPlacesByTheTarget) {
         {"RotationRelativeType: Target", true},
         {"Parent: Target", true},
         {"Parent: TargetPosition", true},
+        // An effect holder is the caster's own node, and it is placed there whatever the rest says.
+        {"iEffectHolderIndex: 1, Parent: Target", false},
+        {"iEffectHolderIndex: 1, Parent: TargetPosition", false},
+        {"iEffectHolderIndex: 1, PositionRelativeType: Target, RotationRelativeType: TargetPosition", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.placement);
@@ -120,6 +124,8 @@ TEST_F(CarrierTest, ACastWithoutATargetNeedsOneOnlyForWhatItPlacesByTheTarget) {
         const auto caster =
             AddCaster("[{LengthTime: 5, Actions: [{EffectIndex: 1, Action: " + kHurt + "}]}]", {5, 0, 0},
                       "effectPlayInfos: [{Name: Mark, Position: [0, 0, 2], " + c.placement + "}]");
+        const Ref<SceneObject> holder = caster->Object()->Find("Model");
+        caster->traSkill1TipPos = {holder};
         const auto ctx = caster->skillAble->CreateContext(nullptr);
         if (c.needsTarget) {
             std::string refusal;
@@ -139,6 +145,10 @@ TEST_F(CarrierTest, ACastWithoutATargetNeedsOneOnlyForWhatItPlacesByTheTarget) {
         const Ref<SceneObject> effect = ctx->EffectHandles.front()->fxGameObject();
         ASSERT_TRUE(effect);
         if (c.placement.starts_with("PositionRelativeType: Self")) EXPECT_TRUE(IsNear(effect->Position(), {5, 0, 2}));
+        if (c.placement.starts_with("iEffectHolderIndex")) {
+            EXPECT_EQ(effect->Parent(), holder);
+            EXPECT_TRUE(IsNear(effect->Position(), holder->Position()));
+        }
         caster->skillAble->StopAllSkill(true);
     }
 
