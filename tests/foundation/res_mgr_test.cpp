@@ -81,6 +81,29 @@ TEST_F(AssetLoader, ARunningLoadAskedForInTheOtherFormIsAskedForAgain) {
     EXPECT_EQ(calls, 0);
 }
 
+TEST_F(AssetLoader, ALabelThatFailsIsToldToACallerWhoListensAndIsAFaultOtherwise) {
+    UseContent({{"Cracked", "components: {NoSuchComponent: {}}", "Broken"},
+                {"Crate", "name: Crate", "Broken"},
+                {"Split", "components: {NoSuchComponent: {}}", "Unheard"}});
+    std::vector<std::string> heard;
+    const Action<std::string> hear = [&heard](const std::string& message) { heard.push_back(message); };
+    const Action<std::vector<Shared<Asset>>> got = [this](const auto& assets) { calls += 1 + Count(assets); };
+    ResMgr::LoadAssetLabelSync("Broken", got, hear);
+    RunFrames();
+    EXPECT_THAT(heard, ::testing::ElementsAre(::testing::HasSubstr("NoSuchComponent")));
+    EXPECT_EQ(calls, 1) << "the callback gets nothing";
+    EXPECT_TRUE(TakeFaults().empty());
+
+    // The failure is kept: nothing is loaded or told again.
+    ResMgr::LoadAssetLabelSync("Broken", got, hear);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(heard.size(), 1u);
+
+    ResMgr::LoadAssetLabelSync("Unheard");
+    RunFrames();
+    EXPECT_THAT(TakeFaults(), ::testing::ElementsAre(::testing::HasSubstr("NoSuchComponent")));
+}
+
 TEST_F(AssetLoader, AFailureStaysCachedUntilUnload) {
     EXPECT_ANY_THROW(ResMgr::LoadAsset<TextAsset>("Crate"));
     EXPECT_FALSE(ResMgr::LoadAsset<SceneObject>("Late"));

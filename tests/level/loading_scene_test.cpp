@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/catalog.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/image.h"
@@ -106,6 +107,31 @@ TEST_F(LoadingScene, EveryLevelAsksForTheConfigurationAndEachChapterForItsEffect
         ResMgr::LoadAssetLabelSync(label, Action<std::vector<Shared<Asset>>>(&listener, heard));
     }
     EXPECT_THAT(cached, ::testing::ElementsAre("Config"));
+}
+
+TEST_F(LoadingScene, ABrokenChapterEffectIsAnErrorLineAndTheLevelLoadsWithoutIt) {
+    options.debug = true;  // so that the log is on
+    Start();
+    // An effect of chapter 2 that names a component which does not exist.
+    const CatalogEntry broken{.address = "Test/Broken", .file = "Test/Broken.yaml", .labels = {"FXC2"}};
+    Engine::Get<Catalog>().Put(broken);
+    Assets::Define(broken.address, "components: {NoSuchComponent: {}}");
+
+    Do("start 2 1 0\nwait 1");
+    EXPECT_TRUE(Logged("标签加载失败:"));
+    EXPECT_TRUE(Logged("NoSuchComponent"));
+    Json state = State();
+    EXPECT_EQ(state["faults"].AsInt(), 0);
+    EXPECT_EQ(state["scene"].AsText(), "Docks");
+    EXPECT_FALSE(state["hero"].IsNull());
+
+    // The chapter is not asked for again, even once the cache has been emptied.
+    ResMgr::Unload();
+    Do("start 2 2 0\nwait 0.1");
+    bool cached = false;
+    ResMgr::LoadAssetLabelSync("FXC2", Action<std::vector<Shared<Asset>>>(this, [&cached](auto) { cached = true; }));
+    EXPECT_FALSE(cached);
+    EXPECT_EQ(State()["faults"].AsInt(), 0);
 }
 
 }  // namespace

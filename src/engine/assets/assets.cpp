@@ -152,10 +152,19 @@ void LoadLater(std::string address, Action<Shared<Asset>> done) {
     });
 }
 
-void LoadLabelLater(std::string label, Action<std::vector<Shared<Asset>>> done) {
-    AssetStore::Current().nextFrame.emplace_back([label, done] {
+void LoadLabelLater(std::string label, Action<std::vector<Shared<Asset>>> done, Action<std::string> failed) {
+    AssetStore::Current().nextFrame.emplace_back([label, done, failed] {
         std::vector<Shared<Asset>> assets;
-        Guard("asset load", [&] { assets = LoadLabel(label); });
+        const auto load = [&] { assets = LoadLabel(label); };
+        if (!failed) {
+            Guard("asset load", load);
+        } else {
+            try {
+                load();
+            } catch (const std::exception& error) {
+                failed(error.what());
+            }
+        }
         done(assets);
     });
 }

@@ -50,7 +50,8 @@ Ref<SceneObject> LoadTemplate(std::string_view address);
 
 /// Calls back at the start of the next frame, never inside this call; with nothing if the load failed.
 void LoadLater(std::string address, Action<Shared<Asset>> done);
-void LoadLabelLater(std::string label, Action<std::vector<Shared<Asset>>> done);
+/// A failed load is a fault, unless `failed` is given: then that hears the error's message instead.
+void LoadLabelLater(std::string label, Action<std::vector<Shared<Asset>>> done, Action<std::string> failed = {});
 
 /// A built-in resource: one that lies under "Resources/" and is never part of a pack.
 template <class T>

@@ -52,22 +52,27 @@ Result Wait(const std::string& key, const Shared<Handle>& handle) {
     return handle->Of(key);
 }
 
-void LoadLater(const std::string& key, bool isLabel, Action<AssetList> done) {
-    if (isLabel) return Assets::LoadLabelLater(key, std::move(done));
+/// `failed` is heard only for a label.
+void LoadLater(const std::string& key, bool isLabel, Action<AssetList> done, Action<std::string> failed) {
+    if (isLabel) return Assets::LoadLabelLater(key, std::move(done), std::move(failed));
     Assets::LoadLater(key, [done](Shared<Asset> asset) { done(OneOrNone(std::move(asset))); });
 }
 
-void RequestEntry(const std::string& key, bool isLabel, Action<Result> over) {
+void RequestEntry(const std::string& key, bool isLabel, Action<Result> over, Action<std::string> failed = {}) {
     const Shared<Handle> handle = HandleOf(key, isLabel);
     if (handle->isDone) return over(handle->Of(key));
     if (handle->isLabel != isLabel) {
         // The running load has the other form, so the caller gets a load of its own, which the cache does not keep.
-        return LoadLater(key, isLabel, [key, isLabel, over](AssetList assets) { over({key, isLabel, assets}); });
+        const auto deliver = [key, isLabel, over](AssetList assets) { over({key, isLabel, assets}); };
+        return LoadLater(key, isLabel, deliver, std::move(failed));
     }
-    LoadLater(key, isLabel, [key, handle, over](AssetList assets) {
-        handle->Complete(std::move(assets));
-        over(handle->Of(key));
-    });
+    LoadLater(
+        key, isLabel,
+        [key, handle, over](AssetList assets) {
+            handle->Complete(std::move(assets));
+            over(handle->Of(key));
+        },
+        std::move(failed));
 }
 
 std::optional<std::string> ReadFromBundle(const std::string& address) {
@@ -101,9 +106,9 @@ void untyped::Request(const std::string& address, Action<Result> over) {
     RequestEntry(address, false, std::move(over));
 }
 
-void untyped::RequestLabel(const std::string& label, Action<Result> over) {
+void untyped::RequestLabel(const std::string& label, Action<Result> over, Action<std::string> failed) {
     LoadLog(label);
-    RequestEntry(label, true, std::move(over));
+    RequestEntry(label, true, std::move(over), std::move(failed));
 }
 
 std::string LoadTextConf(const std::string& p) {

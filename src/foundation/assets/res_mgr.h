@@ -37,7 +37,7 @@ struct Result {
 Result Load(const std::string& address);
 Result LoadLabel(const std::string& label);
 void Request(const std::string& address, Action<Result> over);
-void RequestLabel(const std::string& label, Action<Result> over);
+void RequestLabel(const std::string& label, Action<Result> over, Action<std::string> failed = {});
 
 template <class T>
 Loaded<T> Cast(const Shared<Asset>& asset) {
@@ -95,12 +95,17 @@ std::vector<Loaded<T>> LoadAssetLabel(const std::string& p) {
     return untyped::List<T>(untyped::LoadLabel(p));
 }
 
-/// Calls back as `LoadAssetSync` does.
+/// Calls back as `LoadAssetSync` does. If the load that this call starts fails, `failed` hears why, and that is no
+/// fault; `over` then gets nothing.
 template <class T = Asset>
-void LoadAssetLabelSync(const std::string& p, Action<std::vector<Loaded<T>>> over = {}) {
-    untyped::RequestLabel(p, [over](const untyped::Result& result) {
-        if (over) over(untyped::List<T>(result));
-    });
+void LoadAssetLabelSync(const std::string& p, Action<std::vector<Loaded<T>>> over = {},
+                        Action<std::string> failed = {}) {
+    untyped::RequestLabel(
+        p,
+        [over](const untyped::Result& result) {
+            if (over) over(untyped::List<T>(result));
+        },
+        std::move(failed));
 }
 
 /// The bytes of a table: from the hot-update bundle if that has it, else from the catalog. Throws if neither has.

@@ -195,11 +195,9 @@ void Loading::AnnounceLevel() {
     // Preloads only fill the cache, so the level does not wait for them.
     if (std::exchange(bLoadConfigAsset, false)) ResMgr::LoadAssetLabelSync("Config");
     if (std::exchange(dicNeedPreload[chapter], false)) {
-        try {
-            ResMgr::LoadAssetLabelSync(Format("FXC{0}", chapter));
-        } catch (const std::exception& error) {
-            Log::Error(std::string("标签加载失败:") + error.what());
-        }
+        // The label arrives after this pass has ended, so its failure is told to a callback of its own.
+        ResMgr::LoadAssetLabelSync(Format("FXC{0}", chapter), {},
+                                   [](const std::string& message) { Log::Error("标签加载失败:" + message); });
     }
     if (!LoadingManager::Instance().isLevel) return;
     if (level == 1) EventCenter::Broadcast(MyEventType::LevelStart);
