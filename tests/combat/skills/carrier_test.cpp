@@ -113,9 +113,10 @@ TEST_F(CarrierTest, ACastWithoutATargetNeedsOneOnlyForWhatItPlacesByTheTarget) {
         {"RotationRelativeType: Target", true},
         {"Parent: Target", true},
         {"Parent: TargetPosition", true},
-        // An effect holder is the caster's own node, and it is placed there whatever the rest says.
+        // An effect holder is the caster's own node, and it is placed there whatever the rest says, except that a
+        // followed target still moves it.
         {"iEffectHolderIndex: 1, Parent: Target", false},
-        {"iEffectHolderIndex: 1, Parent: TargetPosition", false},
+        {"iEffectHolderIndex: 1, Parent: TargetPosition", true},
         {"iEffectHolderIndex: 1, PositionRelativeType: Target, RotationRelativeType: TargetPosition", false},
     };
     for (const Case& c : cases) {

@@ -8,8 +8,9 @@ namespace {
 
 /// Whether the effect hangs under or follows the target, or is measured from it. A node that is followed is the whole
 /// placement, so then the two relative types are not read. An effect holder is the caster's own node, and one that is
-/// named places the effect there whatever the rest says.
+/// named places the effect there whatever the rest says, except that a followed target still moves it.
 bool PlacedByTarget(const EffectPlayInfo& effect) {
+    if (effect.Parent == ParentNodeType::TargetPosition) return true;
     if (effect.iEffectHolderIndex > 0) return false;
     const auto fromTarget = [](RelativeType type) {
         return type == RelativeType::Target || type == RelativeType::TargetPosition;
