@@ -34,6 +34,10 @@ void ResetAll();
 /// The names of the entered resets, in the order in which they run.
 std::vector<std::string> Names();
 
+/// Holds the address of a class's entry, for `RESETS_STATIC_MEMBERS`.
+template <const bool* entry>
+struct Entered {};
+
 }  // namespace StaticState
 
 }  // namespace engine
@@ -41,6 +45,11 @@ std::vector<std::string> Names();
 /// Enters a reset of a source file's static state: `RESETS_STATIC_STATE("Name", [] { ... })`, optionally with a stage.
 #define RESETS_STATIC_STATE(...) AT_STARTUP(::engine::StaticState::Enter(__VA_ARGS__))
 
-/// The same inside a class, after its static members, whose private ones the reset may then use.
-#define RESETS_STATIC_MEMBERS(...) \
-    static inline const bool resetsStaticMembers = ::engine::StaticState::Enter(__VA_ARGS__)
+/// The same inside a class, after its static members, whose private ones the reset may then use. In a class template
+/// each class made from it enters its own reset, as soon as the class is made: naming the member's address in a type
+/// makes the compiler define the member with the class, which it would otherwise do only once something used it. The
+/// template's arguments may then still be incomplete (`class Common : public Singleton<Common>`), so a reset that needs
+/// them whole calls a member function, which is compiled later.
+#define RESETS_STATIC_MEMBERS(...)                                                            \
+    static inline const bool resetsStaticMembers = ::engine::StaticState::Enter(__VA_ARGS__); \
+    using ResetsStaticMembersEntered = ::engine::StaticState::Entered<&resetsStaticMembers>

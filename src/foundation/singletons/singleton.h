@@ -13,7 +13,6 @@ template <class T>
 class Singleton {
 public:
     static T& Instance() {
-        static_cast<void>(resets);
         const std::lock_guard hold(lock);
         if (!instance) Create();
         return *instance;
@@ -36,10 +35,12 @@ private:
     static inline std::recursive_mutex lock;
     static inline T* instance = nullptr;
     static inline bool creating = false;
-    static inline const bool resets = StaticState::Enter(ClassName<T>(), [] {
+    // Through a function, which is compiled once `T` is complete: the reset enters while `T` derives from this.
+    static void Destroy() {
         const std::lock_guard hold(lock);
         delete std::exchange(instance, nullptr);
-    });
+    }
+    RESETS_STATIC_MEMBERS(ClassName<T>(), &Destroy);
 };
 
 }  // namespace game

@@ -24,6 +24,13 @@ AT_STARTUP(StaticState::Enter("Test/Slip", [] {
 }));
 AT_STARTUP(StaticState::Enter("Test/Game", [] { ran.push_back("game"); }));
 
+// Only ever named, never asked for its reset: the class is made by the use of `count`.
+template <int N>
+struct Counted {
+    static inline int count = 0;
+    RESETS_STATIC_MEMBERS("Counted" + std::to_string(N), [] { count = 0; });
+};
+
 std::vector<std::string> TestResets(const std::vector<std::string>& names) {
     std::vector<std::string> own;
     for (const std::string& name : names) {
@@ -37,6 +44,15 @@ TEST(StaticStateTest, ResetsRunStageByStageInTheOrderTheyEntered) {
     ran.clear();
     StaticState::ResetAll();
     EXPECT_THAT(ran, ElementsAre("slip", "game", "cache", "window"));
+}
+
+TEST(StaticStateTest, AClassTemplateEntersAResetForEachOfItsClasses) {
+    Counted<1>::count = 3;
+    Counted<2>::count = 4;
+    EXPECT_THAT(StaticState::Names(), ::testing::IsSupersetOf({"Counted1", "Counted2"}));
+    StaticState::ResetAll();
+    EXPECT_EQ(Counted<1>::count, 0);
+    EXPECT_EQ(Counted<2>::count, 0);
 }
 
 TEST(StaticStateTest, AResetThatThrowsStopsNoOtherAndIsNamed) {
