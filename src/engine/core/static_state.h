@@ -8,27 +8,21 @@
 
 namespace engine {
 
-/// Static state that outlives the engine (caches, buses, flags, the window) enters here how to put itself back as the
-/// process found it. `ResetAll` then lets a test start the engine, and a game on it, again in the same process: the
-/// test fixtures call it as they end. The game itself starts once per process and never calls it.
+/// Static state that outlives the engine (caches, buses, flags) enters here how to put itself back as the process found
+/// it. `ResetAll` then lets a test start the engine, and a game on it, again in the same process: the test fixtures
+/// call it as they begin and as they end. The game itself starts once per process and never calls it.
 ///
 /// Each piece enters itself from its own source file, so the engine knows nothing of the game's:
 ///
 ///     RESETS_STATIC_STATE("UIManager", [] { isInit = false; s_UIs = {}; });
 namespace StaticState {
 
-/// When a reset runs. Within a stage, resets run in the order in which they entered.
-enum class Stage {
-    Game,    ///< Whatever a game keeps: it may still hold the engine's resources.
-    Engine,  ///< The engine's own caches, which hold resources of the window's context.
-    Window,  ///< The window and its context, which everything else may have used.
-};
-
 /// Enters a reset. Gives true, for `AT_STARTUP`.
-bool Enter(std::string name, std::function<void()> reset, Stage stage = Stage::Game);
+bool Enter(std::string name, std::function<void()> reset);
 
-/// Runs every reset. Not while an engine exists. A reset that throws does not stop the others; the first error is
-/// thrown again at the end, with the reset's name.
+/// Runs every reset, in the order in which they entered: that of the program's static initialisers. Not while an
+/// engine exists. A reset that throws does not stop the others; the first error is thrown again at the end, with the
+/// reset's name.
 void ResetAll();
 
 /// The names of the entered resets, in the order in which they run.
@@ -42,7 +36,7 @@ struct Entered {};
 
 }  // namespace engine
 
-/// Enters a reset of a source file's static state: `RESETS_STATIC_STATE("Name", [] { ... })`, optionally with a stage.
+/// Enters a reset of a source file's static state: `RESETS_STATIC_STATE("Name", [] { ... })`.
 #define RESETS_STATIC_STATE(...) AT_STARTUP(::engine::StaticState::Enter(__VA_ARGS__))
 
 /// The same inside a class, after its static members, whose private ones the reset may then use. In a class template

@@ -14,15 +14,12 @@ using ::testing::HasSubstr;
 std::vector<std::string> ran;
 bool slipping = false;
 
-AT_STARTUP(StaticState::Enter(
-    "Test/Window", [] { ran.push_back("window"); }, StaticState::Stage::Window));
-AT_STARTUP(StaticState::Enter(
-    "Test/Cache", [] { ran.push_back("cache"); }, StaticState::Stage::Engine));
 AT_STARTUP(StaticState::Enter("Test/Slip", [] {
     ran.push_back("slip");
     if (slipping) throw Error("a bad reset");
 }));
 AT_STARTUP(StaticState::Enter("Test/Game", [] { ran.push_back("game"); }));
+AT_STARTUP(StaticState::Enter("Test/Last", [] { ran.push_back("last"); }));
 
 // Only ever named, never asked for its reset: the class is made by the use of `count`.
 template <int N>
@@ -39,11 +36,11 @@ std::vector<std::string> TestResets(const std::vector<std::string>& names) {
     return own;
 }
 
-TEST(StaticStateTest, ResetsRunStageByStageInTheOrderTheyEntered) {
-    EXPECT_THAT(TestResets(StaticState::Names()), ElementsAre("Slip", "Game", "Cache", "Window"));
+TEST(StaticStateTest, ResetsRunInTheOrderTheyEntered) {
+    EXPECT_THAT(TestResets(StaticState::Names()), ElementsAre("Slip", "Game", "Last"));
     ran.clear();
     StaticState::ResetAll();
-    EXPECT_THAT(ran, ElementsAre("slip", "game", "cache", "window"));
+    EXPECT_THAT(ran, ElementsAre("slip", "game", "last"));
 }
 
 TEST(StaticStateTest, AClassTemplateEntersAResetForEachOfItsClasses) {
@@ -65,7 +62,7 @@ TEST(StaticStateTest, AResetThatThrowsStopsNoOtherAndIsNamed) {
         EXPECT_THAT(error.what(), HasSubstr("Test/Slip: a bad reset"));
     }
     slipping = false;
-    EXPECT_THAT(ran, ElementsAre("slip", "game", "cache", "window"));
+    EXPECT_THAT(ran, ElementsAre("slip", "game", "last"));
 }
 
 TEST(StaticStateTest, IsNotResetUnderARunningEngine) {
