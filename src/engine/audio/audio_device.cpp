@@ -40,6 +40,9 @@ bool AudioDevice::Open() {
         open = Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) == 0;
         if (!open) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    // The mixer marks a pause with the tick count, where 0 means none; the count starts again when SDL does, so a
+    // pause in the first millisecond of a new device would be lost.
+    while (open && SDL_GetTicks() == 0) SDL_Delay(1);
     if (!open) Log::Info(Format("Playing without sound: {0}", SDL_GetError()));
     return open;
 }
