@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/registry.h"
 
@@ -27,7 +29,7 @@ namespace engine::testing {
 namespace {
 
 constexpr const char* kShowEveryLog = "TUVRIN_TEST_LOG";
-constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGINT, SIGTERM};
 
 /// Standard error made into a pipe, whose bytes a thread gathers so that no writer waits.
 class HeldErrors {
@@ -76,6 +78,7 @@ public:
             nanosleep(&pause, nullptr);
         }
         WriteAll(bytes.data(), bytes.size());
+        bytes.clear();  // A sanitizer's death callback may follow the signal handler, or the other way round.
         char buffer[4096];
         for (ssize_t count; (count = read(held, buffer, sizeof buffer)) > 0;) WriteAll(buffer, count);
         if (locked) lock.unlock();
@@ -85,7 +88,11 @@ public:
 private:
     void Gather() {
         pollfd waiting{held, POLLIN, 0};
-        while (poll(&waiting, 1, -1) >= 0) {
+        while (true) {
+            if (poll(&waiting, 1, -1) < 0) {
+                if (errno == EINTR) continue;  // a signal that landed on this thread
+                return;
+            }
             const std::lock_guard hold(lock);
             if (!ReadWhatIsThere()) return;
         }
@@ -132,14 +139,28 @@ void ShowAndCrash(int signal, siginfo_t* info, void*) {
         if (kCrashSignals[i] == signal) sigaction(signal, &previousActions[i], nullptr);
     }
     Errors().ShowAllNow();
-    // A fault of the program happens again when the handler returns, now for the handler before this one.
-    if (signal == SIGABRT || info->si_code <= 0) raise(signal);
+    // A fault of the program happens again when the handler returns, now for the handler before this one; any other
+    // signal is given again.
+    const bool isFault = signal == SIGSEGV || signal == SIGBUS || signal == SIGFPE || signal == SIGILL;
+    if (!isFault || info->si_code <= 0) raise(signal);
+}
+
+/// A stack overflow leaves the handler no room on the thread's own stack. A sanitizer may have given one already.
+void GiveThisThreadASignalStack() {
+    stack_t current{};
+    if (sigaltstack(nullptr, &current) == 0 && !(current.ss_flags & SS_DISABLE)) return;
+    static auto& room = *new std::vector<char>(64 * 1024);
+    stack_t stack{};
+    stack.ss_sp = room.data();
+    stack.ss_size = room.size();
+    sigaltstack(&stack, nullptr);
 }
 
 void ShowOnCrash() {
+    GiveThisThreadASignalStack();
     struct sigaction action = {};
     action.sa_sigaction = &ShowAndCrash;
-    action.sa_flags = SA_SIGINFO;
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK;
     for (std::size_t i = 0; i < std::size(kCrashSignals); ++i)
         sigaction(kCrashSignals[i], &action, &previousActions[i]);
     if (__sanitizer_set_death_callback) __sanitizer_set_death_callback([] { Errors().ShowAllNow(); });
